@@ -1,0 +1,30 @@
+#include "common/geometry.h"
+
+namespace {
+
+bool Straddles(Point2 p, Point2 q, Point2 lineStart, Point2 lineEnd) {
+    const Point2 direction = lineEnd - lineStart;
+    return (Cross2D(direction, p - lineStart) > 0) != (Cross2D(direction, q - lineStart) > 0);
+}
+
+}  // namespace
+
+bool SegmentsCross2D(Point2 a0, Point2 a1, Point2 b0, Point2 b1) {
+    return Straddles(b0, b1, a0, a1) && Straddles(a0, a1, b0, b1);
+}
+
+bool PointInPolygon2D(Point2 p, std::span<const Point2> polygon) {
+    if (polygon.size() < 3) return false;
+    bool inside = false;
+    Point2 previous = polygon.back();
+    for (const Point2 corner : polygon) {
+        inside ^= RayCrossesEdge(p, previous, corner);
+        previous = corner;
+    }
+    return inside;
+}
+
+std::optional<Matrix3> TryInverse(const Matrix3& tm) {
+    const Matrix3 inverse = Inverse(tm);
+    return IsFinite(tm) && IsFinite(inverse) ? std::optional(inverse) : std::nullopt;
+}

@@ -1,0 +1,47 @@
+// The IDs of the string table and of the dialog templates. Control IDs are in each folder's ui/control_ids.h.
+#pragma once
+
+enum StringId {
+    kStringLibDescription = 1,
+    kStringMapCategory = 2,
+    kStringParameters = 4,
+    kStringModifierRollout = 5,
+    kStringSplines = 6,
+    kStringPlatforms = 7,
+    kStringInsert = 8,
+    kStringUVWMap = 9,
+    kStringMapClassName = 10,
+    kStringOutput = 200,
+    kStringCoordinates = 201,
+    kStringDistance = 203,
+    kStringAngle = 204,
+    kStringSelectedOnly = 205,
+    kStringSmoothGroup = 206,
+    kStringSmoothType = 207,
+    kStringMaterialId = 208,
+    kStringMaterialIdEq = 209,
+    kStringComplanarFaces = 210,
+    kStringConditions = 211,
+    kStringOpenEdges = 212,
+    kStringFalloffLinear = 213,
+    kStringFalloffExponential = 214,
+    kStringFalloffGamma = 215,
+    kStringFalloffSolid = 216,
+    kStringFalloffNo = 217,
+    kStringMarkerColor = 222,
+    kStringMarkerMap = 225,
+    kStringCMult = 226,
+    kStringMaterialIdRange = 228,
+    kStringMaterialId1 = 230,
+    kStringMaterialId2 = 231,
+};
+
+enum DialogId {
+    kDialogBorderMap = 101,
+    kDialogModifier = 124,
+    kDialogParameters = 125,
+    kDialogSplines = 148,
+    kDialogPlatforms = 149,
+    kDialogInsert = 150,
+    kDialogUVWMap = 151,
+};

@@ -1,0 +1,77 @@
+// The polygon mesh, which knows its edges.
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "host/mesh.h"
+
+// Flags of a vertex, an edge or a face. The bits from MN_USER up are the caller's.
+constexpr DWORD MN_SEL = 1 << 0;
+constexpr DWORD MN_USER = 1 << 24;
+
+struct FlagUser {
+    DWORD flags = 0;
+
+    bool GetFlag(DWORD mask) const { return (flags & mask) != 0; }
+    void SetFlag(DWORD mask) { flags |= mask; }
+    void ClearFlag(DWORD mask) { flags &= ~mask; }
+};
+
+struct MNVert : FlagUser {
+    Point3 p;
+};
+
+// The edge runs from v1 to v2 in face f1, and back in face f2, which is -1 for an open edge.
+struct MNEdge : FlagUser {
+    int v1 = 0, v2 = 0;
+    int f1 = 0, f2 = -1;
+};
+
+struct MNFace : FlagUser {
+    std::vector<int> vtx;  // Counter-clockwise; the polygon is convex.
+    DWORD smGroup = 0;
+    MtlID material = 0;
+
+    void MakePoly(std::span<const int> corners) { vtx.assign(corners.begin(), corners.end()); }
+};
+
+// A map channel: its own vertices, and for each face of the mesh one of them at each corner.
+struct MNMap {
+    std::vector<UVVert> v;
+    std::vector<std::vector<int>> f;
+};
+
+// Const functions are safe from any number of threads.
+class MNMesh {
+public:
+    std::vector<MNVert> v;
+    std::vector<MNEdge> e;  // Empty until FillInMesh; the operations below keep it right from then on.
+    std::vector<MNFace> f;
+    std::map<int, MNMap> maps;
+
+    // Appends each triangle as a face of its own, with its map channels.
+    void AddTri(const Mesh& mesh);
+    // Works out the edges from the faces.
+    void FillInMesh();
+    // Replaces the mesh by these faces, cut into triangles along invisible edges.
+    void OutToTri(Mesh& mesh) const;
+
+    // The edge between two vertices, in either direction, or -1.
+    int FindEdgeFromVertToVert(int a, int b) const;
+    Point3 GetFaceNormal(int face, BOOL normalize) const;
+
+    // Removes the flagged faces, and the edges and vertices that only they used.
+    void DeleteFlaggedFaces(DWORD flag);
+    // Cuts the mesh open along the flagged edges, doubling each vertex whose faces the cut separates.
+    void SplitFlaggedEdges(DWORD flag);
+
+    // Gives a channel one map vertex for each vertex: white in channel 0, else (0, 0, 0).
+    void InitMap(int channel);
+    // Colours, in channel 0, the corners at the flagged vertices.
+    void SetVertColor(UVVert color, DWORD flag);
+    // Maps the faces named, and no others, in a time that depends on their number only.
+    void ApplyMapper(const UVWMapper& mapper, int channel, std::span<const int> faces);
+};

@@ -1,0 +1,49 @@
+#include "common/geometry.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SegmentsCross2D, CountsATouchOnlyFromTheLeft) {
+    const struct {
+        const char* what;
+        Point2 b0, b1;
+        bool cross;
+    } cases[] = {
+        {"crossing", {1, -1}, {1, 1}, true},         {"collinear", {1, 0}, {3, 0}, false},
+        {"parallel", {0, 1}, {2, 1}, false},         {"leaving to the left", {1, 0}, {1, 1}, true},
+        {"passing the end", {3, -1}, {3, 1}, false}, {"leaving to the right", {1, 0}, {1, -1}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SegmentsCross2D({0, 0}, {2, 0}, c.b0, c.b1), c.cross) << c.what;
+}
+
+TEST(PointInPolygon2D, OwnsItsLowerAndLeftBorders) {
+    const std::vector<Point2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Point2 p : {Point2{0.5, 0.5}, {0.5, 0}, {0, 0.5}}) EXPECT_TRUE(PointInPolygon2D(p, square));
+    for (const Point2 p : {Point2{1.5, 0.5}, {0.5, 1}, {1, 0.5}, {-1, 0}}) EXPECT_FALSE(PointInPolygon2D(p, square));
+}
+
+TEST(PointInPolygon2D, CountsARayThroughACornerOnce) {
+    const std::vector<Point2> diamond{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    EXPECT_TRUE(PointInPolygon2D({0, 0}, diamond));
+    EXPECT_FALSE(PointInPolygon2D({-2, 0}, diamond));
+    EXPECT_FALSE(PointInPolygon2D({0, -0.5}, std::span(diamond).first(2)));
+}
+
+TEST(TryInverse, UndoesAnyScaleButZero) {
+    for (const float scale : {1e-20f, -3.0f, 1e20f, 0.0f}) {
+        Matrix3 tm;
+        tm.RotateX(1);
+        tm.RotateY(2);
+        tm.Translate({4, 5, 6});
+        tm.Scale({scale, scale, scale});
+        const std::optional<Matrix3> inverse = TryInverse(tm);
+        ASSERT_EQ(inverse.has_value(), scale != 0) << scale;
+        const Point3 p{1, 2, 3};
+        EXPECT_TRUE(!inverse || Length(p * tm * *inverse - p) < 1e-5f) << scale;
+    }
+}
+
+}  // namespace
