@@ -39,6 +39,9 @@ struct Face {
 
 using UVVert = Point3;
 
+// What a new channel holds: white as a colour, else the origin.
+constexpr UVVert BlankMapVertex(int channel) { return channel == 0 ? UVVert{1, 1, 1} : UVVert{}; }
+
 struct TVFace {
     std::array<DWORD, 3> t{};
 
@@ -66,6 +69,7 @@ public:
     int getNumFaces() const { return static_cast<int>(faces.size()); }
     MtlID getFaceMtlIndex(int face) const { return faces[face].getMatID(); }
 
+    // Adds the channel, blank, unless it is there.
     void setMapSupport(int channel);
     // Replaces a channel by the mapper's image of the vertices.
     void ApplyMapper(const UVWMapper& mapper, int channel);

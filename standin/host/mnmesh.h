@@ -34,6 +34,7 @@ struct MNFace : FlagUser {
     std::vector<int> vtx;  // Counter-clockwise; the polygon is convex.
     DWORD smGroup = 0;
     MtlID material = 0;
+    DWORD hiddenEdges = 0;  // Of a triangle only: bit i hides edge i.
 
     void MakePoly(std::span<const int> corners) { vtx.assign(corners.begin(), corners.end()); }
 };
@@ -52,7 +53,7 @@ public:
     std::vector<MNFace> f;
     std::map<int, MNMap> maps;
 
-    // Appends each triangle as a face of its own, with its map channels.
+    // Fills an empty mesh: each triangle becomes a face of its own, in order and with its map channels.
     void AddTri(const Mesh& mesh);
     // Works out the edges from the faces.
     void FillInMesh();
@@ -68,10 +69,18 @@ public:
     // Cuts the mesh open along the flagged edges, doubling each vertex whose faces the cut separates.
     void SplitFlaggedEdges(DWORD flag);
 
-    // Gives a channel one map vertex for each vertex: white in channel 0, else (0, 0, 0).
+    // Gives a channel one blank map vertex for each vertex.
     void InitMap(int channel);
     // Colours, in channel 0, the corners at the flagged vertices.
     void SetVertColor(UVVert color, DWORD flag);
     // Maps the faces named, and no others, in a time that depends on their number only.
     void ApplyMapper(const UVWMapper& mapper, int channel, std::span<const int> faces);
+
+private:
+    void IndexEdges();
+    MNMap& SupportedMap(int channel);
+
+    // A linked list for each vertex, of the edges whose v1 it is.
+    std::vector<int> firstEdgeFrom;
+    std::vector<int> nextEdgeFrom;
 };

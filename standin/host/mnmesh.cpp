@@ -1,0 +1,134 @@
+#include "host/mnmesh.h"
+
+#include <cassert>
+#include <unordered_map>
+#include <utility>
+
+#include "host/edge_finder.h"
+#include "host/uvw_mapper.h"
+
+namespace {
+
+// Triangle i of the fan around a polygon's first corner, for i from 1.
+std::array<DWORD, 3> FanTriangle(const std::vector<int>& corners, std::size_t i) {
+    return {static_cast<DWORD>(corners[0]), static_cast<DWORD>(corners[i]), static_cast<DWORD>(corners[i + 1])};
+}
+
+void AppendFan(const MNFace& polygon, std::vector<Face>& faces) {
+    for (std::size_t i = 1; i + 1 < polygon.vtx.size(); ++i) {
+        const DWORD visible = (i == 1 ? 0b001 : 0) | 0b010 | (i + 2 == polygon.vtx.size() ? 0b100 : 0);
+        faces.push_back({FanTriangle(polygon.vtx, i), polygon.smGroup, visible & ~polygon.hiddenEdges});
+        faces.back().setMatID(polygon.material);
+    }
+}
+
+MeshMap Triangulated(const MNMap& map) {
+    MeshMap result{map.v, {}};
+    result.tf.reserve(map.f.size());
+    for (const std::vector<int>& corners : map.f) {
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) result.tf.push_back({FanTriangle(corners, i)});
+    }
+    return result;
+}
+
+}  // namespace
+
+void MNMesh::AddTri(const Mesh& mesh) {
+    assert(v.empty() && f.empty() && maps.empty());
+    v.reserve(mesh.verts.size());
+    for (const Point3 point : mesh.verts) v.push_back({{}, point});
+
+    f.reserve(mesh.faces.size());
+    for (const Face& face : mesh.faces) {
+        f.push_back({{}, {face.v.begin(), face.v.end()}, face.smGroup, face.getMatID(), ~face.flags & EDGE_ALL});
+    }
+
+    for (const auto& [channel, source] : mesh.maps) {
+        MNMap& map = maps[channel];
+        map.v = source.tv;
+        map.f.reserve(source.tf.size());
+        for (const TVFace& face : source.tf) map.f.emplace_back(face.t.begin(), face.t.end());
+    }
+}
+
+void MNMesh::FillInMesh() {
+    EdgeFinder finder;
+    for (int face = 0; face < std::ssize(f); ++face) finder.AddFace(face, f[face].vtx);
+
+    e.clear();
+    for (const EdgeFinder::Edge& edge : std::move(finder).Edges(static_cast<int>(v.size()))) {
+        e.push_back({{}, edge.from, edge.to, edge.face, edge.otherFace});
+    }
+    IndexEdges();
+}
+
+void MNMesh::OutToTri(Mesh& mesh) const {
+    Mesh result;
+    result.verts.reserve(v.size());
+    for (const MNVert& vertex : v) result.verts.push_back(vertex.p);
+    result.faces.reserve(f.size());
+    for (const MNFace& face : f) AppendFan(face, result.faces);
+    for (const auto& [channel, map] : maps) result.maps[channel] = Triangulated(map);
+    mesh = std::move(result);
+}
+
+int MNMesh::FindEdgeFromVertToVert(int a, int b) const {
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
+        for (int edge = firstEdgeFrom[from]; edge >= 0; edge = nextEdgeFrom[edge]) {
+            if (e[edge].v2 == to) return edge;
+        }
+    }
+    return -1;
+}
+
+Point3 MNMesh::GetFaceNormal(int face, BOOL normalize) const {
+    const std::vector<int>& corners = f[face].vtx;
+    const auto spoke = [&](std::size_t i) { return v[corners[i]].p - v[corners[0]].p; };
+    Point3 normal;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) normal += CrossProd(spoke(i), spoke(i + 1));
+    return normalize ? Normalize(normal) : normal;
+}
+
+void MNMesh::InitMap(int channel) {
+    assert(channel >= 0 && channel < MAX_MESHMAPS);
+    MNMap& map = maps[channel];
+    map.v.assign(v.size(), BlankMapVertex(channel));
+    map.f.resize(f.size());
+    for (std::size_t face = 0; face < f.size(); ++face) map.f[face] = f[face].vtx;
+}
+
+void MNMesh::SetVertColor(UVVert color, DWORD flag) {
+    MNMap& map = SupportedMap(0);
+    for (std::size_t face = 0; face < f.size(); ++face) {
+        for (std::size_t corner = 0; corner < f[face].vtx.size(); ++corner) {
+            if (v[f[face].vtx[corner]].GetFlag(flag)) map.v[map.f[face][corner]] = color;
+        }
+    }
+}
+
+// The faces get new map vertices, which they share among themselves but not with their other neighbours.
+void MNMesh::ApplyMapper(const UVWMapper& mapper, int channel, std::span<const int> faces) {
+    MNMap& map = SupportedMap(channel);
+    std::unordered_map<int, int> mapVertexOf;
+    for (const int face : faces) {
+        for (std::size_t corner = 0; corner < f[face].vtx.size(); ++corner) {
+            const int vertex = f[face].vtx[corner];
+            const auto [entry, isNew] = mapVertexOf.try_emplace(vertex, static_cast<int>(map.v.size()));
+            if (isNew) map.v.push_back(mapper.MapPoint(v[vertex].p));
+            map.f[face][corner] = entry->second;
+        }
+    }
+}
+
+void MNMesh::IndexEdges() {
+    firstEdgeFrom.assign(v.size(), -1);
+    nextEdgeFrom.resize(e.size());
+    for (int edge = 0; edge < std::ssize(e); ++edge) {
+        nextEdgeFrom[edge] = std::exchange(firstEdgeFrom[e[edge].v1], edge);
+    }
+}
+
+MNMap& MNMesh::SupportedMap(int channel) {
+    if (!maps.contains(channel)) InitMap(channel);
+    return maps[channel];
+}
