@@ -16,6 +16,21 @@ class Texmap;
 class UVGen;
 struct BITMAPINFO;
 
+// What a map needs of the renderer.
+constexpr ULONG MTLREQ_UV = 0x08;
+
+// The kinds of slot that a map can be put in.
+constexpr int MAPSLOT_TEXTURE = 0;
+constexpr int MAPSLOT_ENVIRON = 1;
+
+// Where texture coordinates come from: a map channel, or the place in the world.
+constexpr int UVWSRC_EXPLICIT = 0;
+constexpr int UVWSRC_WORLDXYZ = 3;
+
+// The directions in which a texture repeats.
+constexpr int U_WRAP = 0x1;
+constexpr int V_WRAP = 0x2;
+
 class ISubMap {
 public:
     virtual ~ISubMap() = default;
@@ -83,7 +98,7 @@ public:
     virtual UVGen* GetTheUVGen() { return nullptr; }
     virtual void GetUVTransform(Matrix3& transform) { transform = {}; }
     virtual int GetTextureTiling() { return 0; }
-    virtual int GetUVWSource() { return 0; }
+    virtual int GetUVWSource() { return UVWSRC_EXPLICIT; }
     virtual int GetMapChannel() { return 1; }
     virtual void InitSlotType(int /*slotType*/) {}
     virtual void SetOutputLevel(TimeValue /*t*/, float /*level*/) {}
