@@ -14,10 +14,15 @@ struct FBox2 {
 
     // The boundary belongs to the box.
     bool Contains(Point2 p) const { return p.x >= pmin.x && p.x <= pmax.x && p.y >= pmin.y && p.y <= pmax.y; }
+    bool Overlaps(const FBox2& other) const {
+        return other.pmax.x >= pmin.x && other.pmin.x <= pmax.x && other.pmax.y >= pmin.y && other.pmin.y <= pmax.y;
+    }
+    FBox2 Enlarged(float margin) const { return {pmin - Point2{margin, margin}, pmax + Point2{margin, margin}}; }
 
-    FBox2& operator+=(Point2 p) {
-        pmin = {std::min(pmin.x, p.x), std::min(pmin.y, p.y)};
-        pmax = {std::max(pmax.x, p.x), std::max(pmax.y, p.y)};
+    FBox2& operator+=(Point2 p) { return *this += FBox2{p, p}; }
+    FBox2& operator+=(const FBox2& other) {
+        pmin = {std::min(pmin.x, other.pmin.x), std::min(pmin.y, other.pmin.y)};
+        pmax = {std::max(pmax.x, other.pmax.x), std::max(pmax.y, other.pmax.y)};
         return *this;
     }
 };
