@@ -41,3 +41,24 @@ public:
 protected:
     ~ILoad() = default;
 };
+
+// Writes a chunk around whatever `write` writes, and answers what that answers.
+template <typename Write>
+IOResult WriteChunk(ISave* isave, ChunkID id, Write write) {
+    isave->BeginChunk(id);
+    const IOResult result = write();
+    isave->EndChunk();
+    return result;
+}
+
+// Calls `read` with the ID of each chunk inside the open one, while that chunk is open, up to the first failure.
+template <typename Read>
+IOResult ForEachChunk(ILoad* iload, Read read) {
+    for (;;) {
+        const IOResult opened = iload->OpenChunk();
+        if (opened != IO_OK) return opened == IO_END ? IO_OK : opened;
+        const IOResult result = read(iload->CurChunkID());
+        iload->CloseChunk();
+        if (result != IO_OK) return result;
+    }
+}

@@ -63,7 +63,7 @@ public:
     virtual void setHitRegion(const HitRegion* region) = 0;
     virtual void clearHitCode() = 0;
     virtual BOOL checkHitCode() = 0;
-    // The depth of the nearest hit since clearHitCode; smaller is nearer.
+    // The depth of the nearest hit of the last test that had one; smaller is nearer.
     virtual float getHitDistance() = 0;
 
 protected:

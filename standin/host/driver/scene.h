@@ -23,8 +23,12 @@ public:
     void SetWireColor(COLORREF color);
     // Puts a modifier on top of the stack. False, with nothing changed, when that would close a cycle.
     bool AddModifier(Modifier* modifier);
+    // From the bottom of the stack up.
+    std::vector<Modifier*> Modifiers();
     // Null when the stack is empty.
     Modifier* TopModifier();
+    // The object under the stack.
+    Object* BaseObjectRef();
     // The map that colours the node in a render, or null.
     void SetMap(Texmap* texmap);
     Texmap* GetMap();

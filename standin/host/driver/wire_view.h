@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "host/driver/camera.h"
 #include "host/viewport.h"
 #include "windows/driver/image.h"
@@ -40,9 +38,9 @@ private:
     DWORD getRndLimits() override { return limits; }
     void setRndLimits(DWORD newLimits) override { limits = newLimits; }
     void setHitRegion(const HitRegion* region) override { hitRegion = *region; }
-    void clearHitCode() override { hitDepth.reset(); }
-    BOOL checkHitCode() override { return hitDepth.has_value(); }
-    float getHitDistance() override { return hitDepth.value_or(0); }
+    void clearHitCode() override { hit = false; }
+    BOOL checkHitCode() override { return hit; }
+    float getHitDistance() override { return hitDepth; }
 
     bool Picking() const { return (limits & GW_PICK) != 0; }
     void TestSegment(Point3 a, Point3 b);
@@ -56,7 +54,8 @@ private:
     Material material;
     DWORD limits = GW_ILLUM;
     HitRegion hitRegion;
-    std::optional<float> hitDepth;
+    bool hit = false;
+    float hitDepth = 0;
     INode* closestHit = nullptr;
     float closestDistance = 0;
 };

@@ -1,0 +1,27 @@
+// The module's entry point, and the exports through which the host finds its classes.
+
+#include <iterator>
+
+#include "common/module.h"
+#include "terrain/land_object.h"
+#include "windows/kernel.h"
+
+namespace {
+
+// In the order of their index.
+constexpr ClassDesc2* (*kClasses[])() = {GetLandObjectDesc};
+
+}  // namespace
+
+BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
+    if (reason != DLL_PROCESS_ATTACH) return TRUE;
+    hInstance = instance;
+    DisableThreadLibraryCalls(instance);
+    return TRUE;
+}
+
+const char* LibDescription() { return GetString(kStringLibDescription); }
+
+int LibNumberClasses() { return std::size(kClasses); }
+
+ClassDesc2* LibClassDesc(int index) { return index >= 0 && index < LibNumberClasses() ? kClasses[index]() : nullptr; }
