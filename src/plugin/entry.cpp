@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "bordermap/gradient_edge.h"
 #include "common/module.h"
 #include "terrain/land_object.h"
 #include "windows/kernel.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // In the order of their index.
-constexpr ClassDesc2* (*kClasses[])() = {GetLandObjectDesc};
+constexpr ClassDesc2* (*kClasses[])() = {GetLandObjectDesc, GetGradientEdgeDesc};
 
 }  // namespace
 
