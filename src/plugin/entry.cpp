@@ -4,13 +4,14 @@
 
 #include "bordermap/gradient_edge.h"
 #include "common/module.h"
+#include "terrain/brontel.h"
 #include "terrain/land_object.h"
 #include "windows/kernel.h"
 
 namespace {
 
 // In the order of their index.
-constexpr ClassDesc2* (*kClasses[])() = {GetLandObjectDesc, GetGradientEdgeDesc};
+constexpr ClassDesc2* (*kClasses[])() = {GetBrontelDesc, GetLandObjectDesc, GetGradientEdgeDesc};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "common/geometry.h"
 #include "common/terrain_params.h"
 #include "host/mesh_objects.h"
 
@@ -27,7 +28,18 @@ IOResult LandObject::Save(ISave* isave) {
 }
 
 IOResult LandObject::Load(ILoad* iload) {
-    return ForEachChunk(iload, [&](ChunkID id) { return id == kMeshChunk ? mesh.Load(iload) : IO_OK; });
+    return ForEachChunk(iload, [&](ChunkID id) { return id == kMeshChunk ? LoadMesh(iload) : IO_OK; });
+}
+
+// A failure leaves both the mesh and its index empty.
+IOResult LandObject::LoadMesh(ILoad* iload) try {
+    const IOResult result = mesh.Load(iload);
+    heightIndex.Build(mesh);
+    return result;
+} catch (const std::bad_alloc&) {
+    mesh = {};
+    heightIndex.Free();
+    return IO_ERROR;
 }
 
 // The splines, platforms and inserts count too, but none of their parameters can be animated and narrow the interval.
@@ -67,4 +79,10 @@ BOOL LandObject::PolygonCount(TimeValue /*t*/, int& numFaces, int& numVerts) {
     numFaces = mesh.getNumFaces();
     numVerts = mesh.getNumVerts();
     return TRUE;
+}
+
+float LandObject::GetHeightAt(Point3 p) const {
+    float z = 0;
+    heightIndex.HeightAt(MakePoint2(p), z);
+    return z;
 }

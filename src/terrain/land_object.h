@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/height_index.h"
 #include "host/class_desc.h"
 #include "host/mesh.h"
 #include "host/object.h"
@@ -48,6 +49,16 @@ public:
     int NumMapChannels() override { return MAX_MESHMAPS; }
     int NumMapsUsed() override { return 1; }
 
+    // The height under a point of the terrain's own space. It is 0 where no face lies.
+    float GetHeightAt(Point3 p) const;
+
+    // The user's commands: land_object_commands.cpp. One that refuses, or runs out of memory, changes nothing and says
+    // why on the prompt line. Telling the dependents is left to the caller.
+    void GenerateSurface();
+    // Maps the stored mesh again, with the transform that the terrain's selected node has at t.
+    void UpdateUVWMapping(TimeValue t);
+    void BuildStripOutlines();
+
     // The viewport: land_object_display.cpp.
     CreateMouseCallBack* GetCreateMouseCallBack() override;
     using GeomObject::Display;
@@ -59,6 +70,9 @@ public:
     void GetDeformBBox(TimeValue t, Box3& box, Matrix3* tm, BOOL useSel) override;
 
 private:
+    IOResult LoadMesh(ILoad* iload);
+    // Makes the surface the terrain's mesh, with its mapping, outline and index. Changes nothing when it throws.
+    void MapAndStore(Mesh surface, const Matrix3& tm);
     void DrawIcon(GraphicsWindow* gw) const;
     // Around the icon and the mesh, in the space that tm leads to.
     Box3 BoundBox(const Matrix3& tm) const;
@@ -69,5 +83,6 @@ private:
     IParamBlock2* pblock = nullptr;
     float iconSize = 100;  // Follows "Dummy_Size" whenever the host asks for the validity.
     Mesh mesh;
-    PolyShape stripOutline;  // Not saved.
+    PolyShape stripOutline;          // Not saved.
+    TerrainHeightIndex heightIndex;  // Always that of the mesh.
 };

@@ -18,3 +18,6 @@ constexpr int kIterationsEdit = 1088;
 constexpr int kIterationsSpinner = 1089;
 constexpr int kDummySizeEdit = 1090;
 constexpr int kDummySizeSpinner = 1091;
+
+// The modifier.
+constexpr int kPickLandButton = 1016;

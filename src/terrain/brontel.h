@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/class_desc.h"
+#include "host/object.h"
+#include "host/param_block.h"
+#include "terrain/land_object.h"
+
+ClassDesc2* GetBrontelDesc();
+
+// The draping modifier: each vertex keeps its place in plan, and takes the height of a picked terrain there.
+class Brontel final : public WSModifier {
+public:
+    static constexpr Class_ID kClassId{0x14292e5e, 0x16395a25};
+    static constexpr ParamID kLandObject = 0;
+
+    Brontel();
+
+    Class_ID ClassID() override { return kClassId; }
+    void GetClassName(CStr& name) override { name = kVormexName; }
+    const char* GetObjectName() override { return kVormexName; }
+    int NumSubs() override { return 1; }
+    Animatable* SubAnim(int i) override { return GetParamBlock(i); }
+    CStr SubAnimName(int /*i*/) override { return "Params"; }
+    int NumParamBlocks() override { return 1; }
+    IParamBlock2* GetParamBlock(int i) override { return i == 0 ? pblock : nullptr; }
+    IParamBlock2* GetParamBlockByID(BlockID id) override { return id == pblock->ID() ? pblock : nullptr; }
+    int NumRefs() override { return 1; }
+    RefTargetHandle GetReference(int i) override { return GetParamBlock(i); }
+    void SetReference(int i, RefTargetHandle target) override;
+    RefTargetHandle Clone(RemapDir& remap) override;
+
+    void BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) override;
+    void EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) override;
+
+    Class_ID InputType() override { return triObjectClassID; }
+    ChannelMask ChannelsUsed() override { return OBJ_CHANNELS; }
+    ChannelMask ChannelsChanged() override { return OBJ_CHANNELS; }
+    BOOL ChangeTopology() override { return FALSE; }
+    Interval LocalValidity(TimeValue t) override { return TestAFlag(A_MOD_BEING_EDITED) ? NEVER : Interval{t, t}; }
+    // Changes nothing unless a terrain itself is picked, and both nodes' transforms can be inverted.
+    void ModifyObject(TimeValue t, ModContext& mc, ObjectState* os, INode* node) override;
+
+private:
+    IParamBlock2* pblock = nullptr;
+};

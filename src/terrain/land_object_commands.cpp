@@ -1,0 +1,58 @@
+// The commands that rebuild what a terrain stores. Each works on copies, and stores them only once nothing can fail.
+
+#include <algorithm>
+#include <new>
+
+#include "common/geometry.h"
+#include "generation/refusals.h"
+#include "generation/strip_mapping.h"
+#include "generation/strips.h"
+#include "host/interface.h"
+#include "host/node.h"
+#include "terrain/land_object.h"
+
+namespace {
+
+void Prompt(const char* sentence) { GetCOREInterface()->ReplacePrompt(sentence); }
+
+// The first selected node that holds the object itself, searching depth first.
+INode* FindNodeReferencing(INode* node, const Object* object) {
+    if (node->Selected() && node->GetObjectRef() == object) return node;
+    for (int i = 0; i < node->NumberOfChildren(); ++i) {
+        if (INode* found = FindNodeReferencing(node->GetChildNode(i), object)) return found;
+    }
+    return nullptr;
+}
+
+INode* SelectedNodeOf(const Object* object) { return FindNodeReferencing(GetCOREInterface()->GetRootNode(), object); }
+
+Matrix3 TransformOf(INode* node, TimeValue t) { return node ? node->GetObjectTM(t) : Matrix3(); }
+
+}  // namespace
+
+void LandObject::UpdateUVWMapping(TimeValue t) try {
+    const Matrix3 tm = TransformOf(SelectedNodeOf(this), t);
+    if (!TryInverse(tm)) return Prompt(refusal::kFlatTransform);
+    MapAndStore(mesh, tm);
+} catch (const std::bad_alloc&) {
+    Prompt(refusal::kOutOfMemory);
+}
+
+void LandObject::BuildStripOutlines() try {
+    const std::optional<Matrix3> inverse = TryInverse(TransformOf(SelectedNodeOf(this), 0));
+    if (!inverse) return Prompt(refusal::kFlatTransform);
+    stripOutline = StripOutline(CollectStrips(pblock), *inverse);
+} catch (const std::bad_alloc&) {
+    Prompt(refusal::kOutOfMemory);
+}
+
+void LandObject::MapAndStore(Mesh surface, const Matrix3& tm) {
+    PolyShape outline;
+    ApplyStripUVWMapping(surface, pblock, tm, outline);
+    TerrainHeightIndex index;
+    index.Build(surface);
+
+    mesh = std::move(surface);
+    stripOutline = std::move(outline);
+    heightIndex = std::move(index);
+}
