@@ -8,7 +8,10 @@ namespace {
 class Startup {
 public:
     Startup() { DllMain(&instance, DLL_PROCESS_ATTACH, nullptr); }
-    ~Startup() { DllMain(&instance, DLL_PROCESS_DETACH, nullptr); }
+    ~Startup() {
+        DllMain(&instance, DLL_PROCESS_DETACH, nullptr);
+        windows::UnregisterClasses(&instance);
+    }
 
 private:
     InstanceHandle instance{&kModuleResources};

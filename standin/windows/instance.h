@@ -6,3 +6,10 @@
 struct InstanceHandle {
     const ModuleResources* resources;
 };
+
+namespace windows {
+
+// Forgets the window classes of a module that is being unloaded.
+void UnregisterClasses(HINSTANCE instance);
+
+}  // namespace windows

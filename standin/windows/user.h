@@ -63,14 +63,15 @@ struct WNDCLASSA {
 };
 using WNDCLASSEXA = WNDCLASSA;
 
-// FALSE when the name is taken.
+// FALSE when the module has a class of that name already. A dialog prefers the classes of its own module.
 BOOL RegisterClassA(const WNDCLASSA* windowClass);
 BOOL RegisterClassExA(const WNDCLASSEXA* windowClass);
 
 // The window tree. A window is destroyed with its parent, which hears WM_DESTROY first.
 HWND CreateWindowA(const char* className, const char* text, DWORD style, int x, int y, int width, int height,
                    HWND parent, int id);
-// Creates the dialog and its controls from a template of the module, then sends WM_INITDIALOG with initParam.
+// Creates the dialog and its controls from a template of the module, then sends WM_INITDIALOG with initParam. Null
+// when the template or one of its classes is missing.
 HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure, LPARAM initParam);
 BOOL DestroyWindow(HWND window);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
@@ -93,7 +94,7 @@ constexpr int GWL_USERDATA = -21;
 LONG_PTR GetWindowLongA(HWND window, int index);
 LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value);
 
-// Painting. An invalid window gets WM_PAINT when the queue is empty; it is always invalid as a whole.
+// Painting. An invalid window gets WM_PAINT when the queue is empty; it is always invalid, and erased, as a whole.
 struct PAINTSTRUCT {
     HDC hdc = nullptr;
 };
@@ -129,6 +130,7 @@ constexpr int VK_LCONTROL = 0xA2;
 constexpr int VK_RCONTROL = 0xA3;
 
 HWND SetCapture(HWND window);
+HWND GetCapture();
 BOOL ReleaseCapture();
 short GetKeyState(int key);
 short GetAsyncKeyState(int key);

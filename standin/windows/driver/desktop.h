@@ -1,7 +1,8 @@
 // A person at the screen: mouse, keyboard and eyes, for the runner and the tests.
 //
 // Each action first delivers what was posted, then its own input, then what that caused. Points are client
-// coordinates of the window named; a disabled window ignores the action, and a capture takes the mouse messages.
+// coordinates of the window named; a disabled window ignores the action, and a capture takes the mouse messages. A
+// scroll bar lies just right of the client area.
 #pragma once
 
 #include <string>
@@ -43,7 +44,7 @@ void ChooseItem(HWND comboBox, int index);
 std::string WindowText(HWND window);
 // The first window at or below root, depth first, that shows this text; null when there is none.
 HWND FindByText(HWND root, std::string_view text);
-// The window and everything in it, as last painted.
+// The window and everything in it, once nothing is left to paint.
 Image Screenshot(HWND window);
 
 // What is alive now, for finding leaks. Stock objects do not count; device contexts do.
