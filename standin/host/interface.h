@@ -3,6 +3,7 @@
 
 #include "host/interval.h"
 #include "host/point.h"
+#include "host/rollup_owner.h"
 #include "windows/types.h"
 
 class INode;
@@ -36,9 +37,8 @@ public:
 using ProgressFunction = DWORD (*)(void* argument);
 
 // Everything here belongs to the user-interface thread, but for GetINodeByHandle, which rendering threads may call.
-class Interface {
+class Interface : public RollupOwner {
 public:
-    virtual TimeValue GetTime() = 0;
     virtual INode* GetRootNode() = 0;
     // Null when no node has the handle.
     virtual INode* GetINodeByHandle(ULONG handle) = 0;

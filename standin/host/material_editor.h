@@ -3,14 +3,14 @@
 
 #include "host/custom_controls.h"
 #include "host/reference.h"
+#include "host/rollup_owner.h"
 
 // Posted to the editor's window to have the user choose or edit a sub-map: wParam is its index, lParam its owner.
 constexpr UINT WM_TEXMAP_BUTTON = 0x4402;
 
 // Valid while the map's dialog is open.
-class IMtlParams {
+class IMtlParams : public RollupOwner {
 public:
-    virtual TimeValue GetTime() = 0;
     // The map's sample needs rendering again.
     virtual void MtlChanged() = 0;
 

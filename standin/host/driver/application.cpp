@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "windows/driver/desktop.h"
+
 namespace standin {
 namespace {
 
@@ -69,10 +71,12 @@ void Application::ClickViewport(IPoint2 pixel) {
     if (pickMode && pickMode->HitTest(this, nullptr, &viewport, pixel, 0) && pickMode->Pick(this, &viewport)) {
         ClearPickMode();
     }
+    PumpMessages();
 }
 
 void Application::RightClickViewport() {
     if (pickMode && pickMode->RightClick(this, &viewport)) ClearPickMode();
+    PumpMessages();
 }
 
 const Image& Application::DrawViewport() {

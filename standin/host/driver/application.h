@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/class_desc.h"
+#include "host/driver/rollout_panel.h"
 #include "host/driver/scene.h"
 #include "host/driver/wire_view.h"
 #include "host/interface.h"
@@ -16,6 +17,7 @@ class Application final : public IObjParam {
 public:
     Scene scene;
     WireView viewport;
+    RolloutPanel commandPanel;
     TimeValue time = 0;
 
     // Hears of every start (at 0 percent) and every update of the progress bar.
@@ -48,6 +50,11 @@ public:
     const std::string& Prompt() const { return prompt; }
 
     TimeValue GetTime() override { return time; }
+    HWND AddRollupPage(HINSTANCE instance, int templateId, DLGPROC procedure, const char* title,
+                       LPARAM param) override {
+        return commandPanel.Add(instance, templateId, procedure, title, param);
+    }
+    void DeleteRollupPage(HWND dialog) override { commandPanel.Remove(dialog); }
     INode* GetRootNode() override { return scene.Root(); }
     INode* GetINodeByHandle(ULONG handle) override { return scene.FindNode(handle); }
     void RedrawViews(TimeValue /*t*/) override { ++redrawRequests; }

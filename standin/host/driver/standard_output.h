@@ -20,6 +20,7 @@ public:
     void Update(TimeValue /*t*/, Interval& /*valid*/) override {}
     void Reset() override;
     Interval Validity(TimeValue /*t*/) override { return FOREVER; }
+    ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
 
     AColor Filter(AColor color) override;
     void SetOutputLevel(TimeValue t, float value) override;
