@@ -14,6 +14,8 @@
 #include "host/param_block.h"
 #include "host/texmap.h"
 
+class GradientEdgeDlgProc;
+
 constexpr Class_ID kGradientEdgeClassId{0x51dc051a, 0x866d966f};
 
 // What a sample gets when there is nothing to measure.
@@ -52,6 +54,8 @@ public:
 
     // The distance at which the ramp ends. Update reads it from the block, and the rollout may write it at any time.
     std::atomic<float> rampDistance = 0;
+    // The procedure of the rollout that shows this map, or null. It keeps the pointer up to date itself.
+    GradientEdgeDlgProc* paramDlg = nullptr;
 
     GradientEdge();
     ~GradientEdge() override;
@@ -104,6 +108,10 @@ public:
     DWORD_PTR GetActiveTexHandle(TimeValue t, TexHandleMaker& maker) override;
     BITMAPINFO* GetVPDisplayDIB(TimeValue t, TexHandleMaker& maker, Interval& valid, BOOL mono, int forceW,
                                 int forceH) override;
+
+    // The material editor: ui/rollout.cpp.
+    ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
+    BOOL SetDlgThing(ParamDlg* dialog) override;
 
     // Left to the two standard parts.
     UVGen* GetTheUVGen() override { return uvGen; }

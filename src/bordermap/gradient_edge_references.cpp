@@ -1,5 +1,6 @@
 // The border map's references, and how they keep up with the ramp's markers.
 #include "bordermap/gradient_edge.h"
+#include "bordermap/ui/rollout.h"
 #include "common/module.h"
 
 // The host counts references without knowing their numbers, so the old ones are simply moved to the back. They are
@@ -94,6 +95,7 @@ void GradientEdge::SetSubTexmap(int i, Texmap* map) {
     FitMarkerTable();
     ReplaceReference(kFirstMapRef + i, map);
     ivalid = NEVER;
+    if (paramDlg) paramDlg->UpdateMapButtons();
 }
 
 CStr GradientEdge::GetSubTexmapSlotName(int i) { return i == 0 ? GetString(kStringMarkerColor) : ""; }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kFewestMarkersLeft = 2;
 // How far from the position asked for a new marker is looked for after sorting.
 constexpr float kInsertTolerance = 0.001f;
 
@@ -55,13 +54,17 @@ RampMarker* GradientRampData::FindFirstWithFlag(DWORD mask) {
     return const_cast<RampMarker*>(std::as_const(*this).FindFirstWithFlag(mask));
 }
 
-RampMarker* GradientRampData::FindMarkerAt(float pos, float tolerance) {
-    RampMarker* found = nullptr;
-    for (RampMarker& marker : markers) {
+const RampMarker* GradientRampData::FindMarkerAt(float pos, float tolerance) const {
+    const RampMarker* found = nullptr;
+    for (const RampMarker& marker : markers) {
         if (marker.flags & MARKER_DRAGGING) return &marker;
         if (IsNear(marker, pos, tolerance)) found = &marker;
     }
     return found;
+}
+
+RampMarker* GradientRampData::FindMarkerAt(float pos, float tolerance) {
+    return const_cast<RampMarker*>(std::as_const(*this).FindMarkerAt(pos, tolerance));
 }
 
 void GradientRampData::SortMarkers() {

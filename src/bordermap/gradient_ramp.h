@@ -21,6 +21,9 @@ constexpr DWORD MARKER_DRAGGING = 0x4;
 // Positions nearer to each other than this are one position.
 constexpr float kRampResolution = 0.0001f;
 
+// The ramp control leaves at least this many markers.
+constexpr std::size_t kFewestMarkersLeft = 2;
+
 // Brings a position onto the ramp. One that cannot be told from 0, or is no number, becomes 0.
 constexpr float Clamp01(float pos) { return pos > 1 ? 1 : pos >= kRampResolution ? pos : 0; }
 
@@ -50,6 +53,9 @@ struct RampMarker {
     float GetTransparency(ShadeContext& sc) const;
     Point3 GetNormalPerturb(ShadeContext& sc, Point3 direction) const;
 
+    // Into the ramp control: ui/ramp_painting.cpp.
+    void Draw(HWND window, HDC dc, int markerWidth) const;
+
     bool operator==(const RampMarker&) const = default;
 };
 
@@ -77,6 +83,7 @@ public:
     const RampMarker* FindFirstWithFlag(DWORD mask) const;
     // The marker being dragged, wherever it is; else the last one nearer than the tolerance; else null.
     RampMarker* FindMarkerAt(float pos, float tolerance);
+    const RampMarker* FindMarkerAt(float pos, float tolerance) const;
 
     // Of markers at one position only the first stays.
     void SortMarkers();
@@ -97,6 +104,9 @@ public:
     // Both clamp x to the ramp, and allocate nothing.
     AColor EvalColor(float x, ShadeContext& sc) const;
     Point3 EvalNormalPerturb(float x, ShadeContext& sc, Point3 direction) const;
+
+    // Into the ramp control: ui/ramp_painting.cpp.
+    void Paint(HWND window) const;
 
 private:
     RampMarker* Insert(const RampMarker& marker);

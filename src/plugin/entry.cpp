@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bordermap/gradient_edge.h"
+#include "bordermap/ui/ramp_control.h"
 #include "common/module.h"
 #include "terrain/brontel.h"
 #include "terrain/land_object.h"
@@ -19,6 +20,7 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     hInstance = instance;
     DisableThreadLibraryCalls(instance);
+    RegisterGradientRampClass();
     return TRUE;
 }
 

@@ -1,8 +1,9 @@
-// The module's string table.
+// The module's string table and dialog templates.
 
 #include "windows/resources.h"
 
 #include "common/resource_ids.h"
+#include "plugin/border_map_dialog.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ constexpr StringResource kStrings[] = {
     {kStringMaterialId2, "Material ID2"},
 };
 
+constexpr DialogTemplate kDialogs[] = {kBorderMapDialog};
+
 }  // namespace
 
-const ModuleResources kModuleResources{kStrings, {}};
+const ModuleResources kModuleResources{kStrings, kDialogs};
