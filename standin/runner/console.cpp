@@ -1,0 +1,54 @@
+#include "runner/console.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace standin {
+namespace {
+
+// A line that wrapped could not be written over.
+constexpr std::size_t kLongestCaption = 70;
+constexpr const char* kWipeLine = "\r\x1b[K";
+
+std::atomic<Application*> interruptible = nullptr;
+
+void Cancel(int /*signal*/) {
+    if (Application* app = interruptible) app->SetCancel(true);
+}
+
+}  // namespace
+
+std::string Printable(std::string text) {
+    const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
+    std::replace_if(text.begin(), text.end(), isControl, '?');
+    return text;
+}
+
+Console::Console(Application& app) : app(app) {
+    interruptible = &app;
+    std::signal(SIGINT, Cancel);
+    if (!isatty(STDERR_FILENO)) return;
+    app.onProgress = [this](const std::string& caption, int percent) {
+        Show(Printable(caption.substr(0, kLongestCaption)) + " " + std::to_string(percent) + "%");
+    };
+}
+
+// The handler stays, so that a late Ctrl-C cannot end a run whose outcome is already settled.
+Console::~Console() {
+    Show("");
+    app.onProgress = nullptr;
+    interruptible = nullptr;
+}
+
+void Console::Show(const std::string& text) {
+    if (text == shown) return;
+    shown = text;
+    std::fprintf(stderr, "%s%s", kWipeLine, text.c_str());
+}
+
+}  // namespace standin

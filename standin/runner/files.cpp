@@ -1,0 +1,96 @@
+#include "runner/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+Fault FaultOf(std::error_code error) { return error ? Fault(error.message()) : Fault(); }
+
+Fault FaultOfErrno() { return Fault(std::generic_category().message(errno)); }
+
+Fault WriteFile(const fs::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return FaultOfErrno();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written ? Fault() : FaultOfErrno();
+}
+
+// Renames that can be taken back.
+class Moves {
+public:
+    Fault Move(const fs::path& from, const fs::path& to) {
+        std::error_code error;
+        fs::rename(from, to, error);
+        if (!error) done.emplace_back(from, to);
+        return FaultOf(error);
+    }
+
+    void Undo() {
+        for (std::error_code ignored; !done.empty(); done.pop_back()) {
+            fs::rename(done.back().second, done.back().first, ignored);
+        }
+    }
+
+private:
+    std::vector<std::pair<fs::path, fs::path>> done;
+};
+
+// A folder that is in the way stays there, and so makes the second move fail.
+Fault Replace(const fs::path& target, const fs::path& replacement, Moves& moves) {
+    std::error_code ignored;
+    const fs::file_status earlier = fs::symlink_status(target, ignored);
+    if (fs::exists(earlier) && !fs::is_directory(earlier)) {
+        if (Fault fault = moves.Move(target, fs::path(replacement).replace_extension("earlier"))) return fault;
+    }
+    return moves.Move(replacement, target);
+}
+
+Fault WriteThrough(const fs::path& staging, const fs::path& folder, const std::vector<OutputFile>& files) {
+    const auto staged = [&](std::size_t i) { return staging / std::to_string(i); };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (Fault fault = WriteFile(staged(i), files[i].bytes)) return fault.In(folder / files[i].name);
+    }
+    Moves moves;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (Fault fault = Replace(folder / files[i].name, staged(i), moves)) {
+            moves.Undo();
+            return fault.In(folder / files[i].name);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Only a regular file has a size, so a device that never ends is refused.
+Fault ReadFile(const fs::path& path, std::string& bytes) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return FaultOf(error).In(path);
+    bytes.resize(size);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return FaultOfErrno().In(path);
+    const bool read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    return read ? Fault() : Fault("the file could not be read to its end").In(path);
+}
+
+Fault WriteAllOrNone(const fs::path& folder, const std::vector<OutputFile>& files) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return FaultOf(error).In(folder);
+    // Inside the folder, because a rename cannot leave its file system.
+    std::string staging = folder / ".vormex-XXXXXX";
+    if (!mkdtemp(staging.data())) return FaultOfErrno().In(folder);
+    Fault fault = WriteThrough(staging, folder, files);
+    fs::remove_all(staging, error);
+    return fault;
+}
+
+}  // namespace standin

@@ -1,0 +1,88 @@
+#include "runner/pictures.h"
+
+#include <algorithm>
+
+#include "host/driver/material_editor.h"
+#include "host/driver/renderer.h"
+#include "runner/nodes.h"
+
+namespace standin {
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr float kViewportTurn = 20;
+constexpr float kViewportTilt = 45;
+
+template <typename Test>
+Node* FirstNode(const Scene& scene, Test test) {
+    const auto node = std::find_if(scene.Nodes().begin(), scene.Nodes().end(), test);
+    return node != scene.Nodes().end() ? *node : nullptr;
+}
+
+// A terrain's own box includes its icon, which stays at the origin however far away the contours lie.
+Box3 BoxWithoutIcons(Application& app) {
+    Box3 all;
+    for (Node* node : app.scene.Nodes()) {
+        Box3 box;
+        if (IsTerrain(node)) {
+            box = WorldMesh(node).getBoundingBox();
+        } else {
+            node->EvalWorldState(app.time).obj->GetWorldBoundBox(app.time, node, &app.viewport, box);
+        }
+        if (box.IsEmpty()) continue;
+        all += box.pmin;
+        all += box.pmax;
+    }
+    return all;
+}
+
+// A terrain shows the outlines of its strips only while it is selected.
+Image ViewportPicture(Application& app) {
+    for (Node* node : app.scene.Nodes()) node->SetSelected(IsTerrain(node));
+    app.viewport.SetCamera(Camera::Framing(BoxWithoutIcons(app), kWidth, kHeight, kViewportTurn, kViewportTilt));
+    return app.DrawViewport();
+}
+
+Image RolloutsOf(Application& app, Node* node) {
+    if (!node) return {};
+    app.BeginEditing(node);
+    Image picture = app.commandPanel.Picture();
+    app.EndEditing();
+    return picture;
+}
+
+Image SideBySide(const Image& left, const Image& right) {
+    if (left.Width() == 0) return right;
+    Image both(left.Width() + right.Width(), std::max(left.Height(), right.Height()), left.Pixel(0, 0));
+    both.Paste(left, 0, 0);
+    both.Paste(right, left.Width(), 0);
+    return both;
+}
+
+Image PanelPicture(Application& app) {
+    const Image terrain = RolloutsOf(app, FirstNode(app.scene, IsTerrain));
+    return SideBySide(terrain, RolloutsOf(app, FirstNode(app.scene, IsDraped)));
+}
+
+Image EditorPicture(const Scene& scene) {
+    Node* mapped = FirstNode(scene, [](Node* node) { return node->GetMap() != nullptr; });
+    if (!mapped) return {};
+    MaterialEditor editor;
+    editor.Open(mapped->GetMap());
+    return editor.panel.Picture();
+}
+
+}  // namespace
+
+void AddPictures(Application& app, std::vector<OutputFile>& files) {
+    const auto add = [&](const char* name, const Image& picture) {
+        if (picture.Width() > 0) files.push_back({name, picture.EncodePng()});
+    };
+    add("render.png", RenderScene(app.scene, app.time, kWidth, kHeight));
+    add("viewport.png", ViewportPicture(app));
+    add("panel.png", PanelPicture(app));
+    add("editor.png", EditorPicture(app.scene));
+}
+
+}  // namespace standin

@@ -1,0 +1,86 @@
+#include "runner/run.h"
+
+#include <algorithm>
+
+#include "host/driver/chunk_stream.h"
+#include "host/driver/scene_file.h"
+#include "runner/console.h"
+#include "runner/description.h"
+#include "runner/generate.h"
+#include "runner/nodes.h"
+#include "runner/obj.h"
+#include "runner/pictures.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kSavedScene = "scene.vxs";
+
+Fault ReadSavedScene(const std::filesystem::path& file, const ClassList& classes, Scene& scene) {
+    std::string bytes;
+    if (Fault fault = ReadFile(file, bytes)) return fault;
+    ChunkReader reader(bytes);
+    if (LoadScene(scene, classes, &reader) != IO_OK) return Fault("the scene is damaged or cut short").In(file);
+
+    std::set<std::string> names;
+    for (Node* node : scene.Nodes()) {
+        if (Fault fault = ClaimName(node->GetName(), names)) return fault.In(NodeCalled(node->GetName())).In(file);
+    }
+    return {};
+}
+
+Fault OpenScene(const std::filesystem::path& file, const ClassList& classes, Application& app) {
+    if (file.extension() == ".vxs") return ReadSavedScene(file, classes, app.scene);
+    if (file.extension() != ".json") return Fault("expected a description (.json) or a saved scene (.vxs)").In(file);
+    if (Fault fault = ReadDescription(file, classes, app.scene)) return fault;
+    return GenerateTerrains(app).In(file);
+}
+
+Fault CheckResult(const Mesh& mesh) {
+    const auto allFinite = [](const std::vector<Point3>& points) {
+        return std::all_of(points.begin(), points.end(), [](Point3 point) { return IsFinite(point); });
+    };
+    bool finite = allFinite(mesh.verts);
+    for (const auto& [channel, map] : mesh.maps) finite = finite && allFinite(map.tv);
+    if (!finite) return Fault("the mesh has coordinates that are not finite");
+    return mesh.faces.empty() ? Fault("the mesh has no faces") : Fault();
+}
+
+Fault AddMeshes(const Scene& scene, const Options& options, std::vector<OutputFile>& files, std::string& report) {
+    for (Node* node : scene.Nodes()) {
+        if (!IsTerrain(node) && !IsDraped(node)) continue;
+        const Mesh mesh = WorldMesh(node);
+        if (Fault fault = CheckResult(mesh)) return fault.In(NodeCalled(node->GetName())).In(options.scene);
+        files.push_back({node->GetName() + std::string(".obj"), WriteObj(mesh, options.channel)});
+        report += (options.out / files.back().name).string() + ": " + std::to_string(mesh.getNumVerts()) +
+                  " vertices, " + std::to_string(mesh.getNumFaces()) + " faces\n";
+    }
+    return {};
+}
+
+Fault MakeResults(Application& app, const Options& options, std::vector<OutputFile>& files, std::string& report) {
+    if (Fault fault = AddMeshes(app.scene, options, files, report)) return fault;
+    ChunkWriter writer;
+    if (SaveScene(app.scene, &writer) != IO_OK) return Fault("the scene could not be saved").In(kSavedScene);
+    files.push_back({kSavedScene, writer.Bytes()});
+    if (!options.noPictures) AddPictures(app, files);
+    return {};
+}
+
+}  // namespace
+
+Fault Run(const Options& options, std::string& report) {
+    const Plugin plugin(options.module);
+    if (!plugin.Error().empty()) return Fault(plugin.Error()).In(options.module);
+    Application app;
+    const Console console(app);
+
+    std::vector<OutputFile> files;
+    Fault fault = OpenScene(options.scene, plugin.Classes(), app);
+    if (!fault && !app.GetCancel()) fault = MakeResults(app, options, files, report);
+    // A cancel comes first: it may be the cause of a fault.
+    if (app.GetCancel()) return Fault("cancelled").In(options.scene);
+    return fault ? fault : WriteAllOrNone(options.out, files);
+}
+
+}  // namespace standin
