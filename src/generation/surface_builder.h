@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "generation/height_grid.h"
+#include "generation/mesher.h"
+#include "host/param_block.h"
+
+// One run of the terrain generator, on the user-interface thread. It fits a grid of heights to the splines, lets the
+// platforms cut and fill it, and grows a mesh over it whose triangles follow its bends.
+class SurfaceBuilder {
+public:
+    // Reads a terrain's parameter block, and its nodes, at time 0. When it answers false or throws std::bad_alloc, the
+    // builder is empty and no progress bar is open. A run that the user cancels answers true, with part of the mesh.
+    bool Build(IParamBlock2* pblock);
+    // Why the last Build answered false: a sentence for the prompt line.
+    const char* Refusal() const { return refusal; }
+    void Clear();
+
+    // Of the fitted ground, in world space. The height is 0 while the builder is empty.
+    float HeightAt(Point2 position) const { return grid.Size() > 0 ? grid.HeightAt(position) : 0; }
+    Point3 SurfacePointAt(Point2 position) const { return {position.x, position.y, HeightAt(position)}; }
+
+    HeightGrid grid;
+    std::vector<MesherVertex> vertices;
+    std::vector<MesherTriangle> triangles;
+
+private:
+    const char* refusal = nullptr;
+};
