@@ -120,22 +120,19 @@ void GradientEdge::Reset() {
     EditRamp([](GradientRampData& edited) { edited.ResetToDefault(); });
     FitMarkerTable();
     nodeCaches.ClearNodeCaches();
-    ivalid = NEVER;
 }
 
 void GradientEdge::Update(TimeValue t, Interval& valid) {
-    ivalid = FOREVER;
     if (pblock) {
-        ReadParameters(t);
+        ReadParameters(t, valid);
         nodeCaches.ClearNodeCaches();
     }
-    if (uvGen) uvGen->Update(t, ivalid);
-    if (texout) texout->Update(t, ivalid);
+    if (uvGen) uvGen->Update(t, valid);
+    if (texout) texout->Update(t, valid);
     for (int i = 0; i < ramp.MapCount(); ++i) {
-        if (Texmap* map = ramp.Map(i)) map->Update(t, ivalid);
+        if (Texmap* map = ramp.Map(i)) map->Update(t, valid);
     }
     DiscardTexHandle();
-    valid &= ivalid;
 }
 
 Interval GradientEdge::Validity(TimeValue t) {
@@ -144,9 +141,9 @@ Interval GradientEdge::Validity(TimeValue t) {
     return valid;
 }
 
-void GradientEdge::ReadParameters(TimeValue t) {
+void GradientEdge::ReadParameters(TimeValue t, Interval& valid) {
     const auto read = [&](BorderParam id, auto value) {
-        pblock->GetValue(id, t, value, ivalid);
+        pblock->GetValue(id, t, value, valid);
         return value;
     };
     const auto real = [&](BorderParam id) { return read(id, 0.0f); };

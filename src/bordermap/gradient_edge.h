@@ -134,7 +134,7 @@ private:
         Point3 fromEdge;  // From the nearest point of an edge to the sample; zero when there is none in reach.
     };
 
-    void ReadParameters(TimeValue t);
+    void ReadParameters(TimeValue t, Interval& valid);
     void SetMapReference(int i, Texmap* map);
     void FitMarkerTable();
     IOResult LoadMarkers(ILoad* iload);
@@ -153,7 +153,6 @@ private:
     std::vector<int> markerOfRecord;  // What the last Load made of each stored marker: its index, or -1.
 
     // The parameters at the last Update.
-    Interval ivalid = NEVER;
     EdgeConditions conditions;
     int cMult = 1;
     NodeEdgeCaches nodeCaches;

@@ -94,7 +94,6 @@ void GradientEdge::SetSubTexmap(int i, Texmap* map) {
     if (i < 0 || i >= ramp.MapCount()) return;
     FitMarkerTable();
     ReplaceReference(kFirstMapRef + i, map);
-    ivalid = NEVER;
     if (paramDlg) paramDlg->UpdateMapButtons();
 }
 

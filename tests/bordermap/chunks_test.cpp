@@ -164,8 +164,8 @@ TEST_F(BorderChunks, ASavedSceneKeepsEachMapWithItsMarkerThoughLoadingSortsAndDr
     ASSERT_EQ(LoadScene(app.scene, {GetGradientEdgeDesc()}, &reader), IO_OK);
 
     Texmap* loaded = app.scene.FindNode("square")->GetMap();
-    std::vector<int> origins;
-    for (int i = 0; i < loaded->NumSubTexmaps(); ++i) origins.push_back(loaded->GetSubTexmap(i)->gbufID);
+    std::vector<int> origins(loaded->NumSubTexmaps());
+    for (int i = 0; i < loaded->NumSubTexmaps(); ++i) origins[i] = loaded->GetSubTexmap(i)->gbufID;
     EXPECT_EQ(origins, (std::vector{4, 5, 6, 7, 0, 1, 10, 11}));
     EXPECT_EQ(loaded->GetParamBlock(0)->GetFloat(kBorderDistance), 10);
     EXPECT_EQ(loaded->GetUVWSource(), UVWSRC_WORLDXYZ);

@@ -41,8 +41,8 @@ TEST_F(BorderReferences, AreNumberedAndNamed) {
     EXPECT_EQ(map->GetReference(9), nullptr);
     EXPECT_EQ(map->GetSubTexmap(6), nullptr);
 
-    std::vector<CStr> names;
-    for (int i = 0; i < 6; ++i) names.push_back(map->SubAnimName(i));
+    std::vector<CStr> names(6);
+    for (int i = 0; i < 6; ++i) names[i] = map->SubAnimName(i);
     EXPECT_EQ(names,
               (std::vector<CStr>{"Coordinates", "Parameters", "Output", "Marker color: None", "None", "(Plain)"}));
     EXPECT_EQ(map->SubAnim(0), map->GetTheUVGen());

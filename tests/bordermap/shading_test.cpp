@@ -103,8 +103,8 @@ TEST_F(BorderShading, TheViewportTextureShowsTheRampUntilSomethingChanges) {
     TextureMaker maker(4);
     const auto bottomRow = [&] {
         const Image& picture = TextureMaker::Picture(map->GetActiveTexHandle(0, maker));
-        std::vector<int> levels;
-        for (int x = 0; x < picture.Width(); ++x) levels.push_back(GetGValue(picture.Pixel(x, 3)));
+        std::vector<int> levels(picture.Width());
+        for (int x = 0; x < picture.Width(); ++x) levels[x] = GetGValue(picture.Pixel(x, 3));
         return levels;
     };
     EXPECT_EQ(bottomRow(), (std::vector{0, 63, 125, 190}));

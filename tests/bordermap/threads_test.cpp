@@ -25,9 +25,11 @@ TEST_F(BorderThreads, EightShadeOneMapWhileItsRampIsEdited) {
     paint(0);
 
     // The threads also race to make the edge caches, two of them for each node.
-    std::vector<Node*> nodes;
-    for (int i = 0; i < kThreads / 2; ++i) nodes.push_back(app.scene.AddNode("instance", node->GetObjectRef()));
-    for (Node* instance : nodes) instance->EvalWorldState(0);
+    std::vector<Node*> nodes(kThreads / 2);
+    for (Node*& instance : nodes) {
+        instance = app.scene.AddNode("instance", node->GetObjectRef());
+        instance->EvalWorldState(0);
+    }
 
     std::atomic<int> samples = 0, mixed = 0;
     const auto shade = [&](const std::stop_token& stop, Node* shaded) {
@@ -41,8 +43,8 @@ TEST_F(BorderThreads, EightShadeOneMapWhileItsRampIsEdited) {
             samples.fetch_add(1, std::memory_order_relaxed);
         }
     };
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < kThreads; ++i) threads.emplace_back(shade, nodes[i / 2]);
+    std::vector<std::jthread> threads(kThreads);
+    for (int i = 0; i < kThreads; ++i) threads[i] = std::jthread(shade, nodes[i / 2]);
 
     for (int round = 1; round <= kRounds; ++round) {
         const int before = samples.load(std::memory_order_relaxed);
