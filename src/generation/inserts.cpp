@@ -21,7 +21,6 @@ constexpr double kFarthestPoint = 1e7;
 // Enough for Triangle to make a million vertices.
 constexpr std::size_t kTriangleMemory = std::size_t{256} << 20;
 
-constexpr DWORD kSmoothingGroup = 1;
 constexpr DWORD kAlongSegment = MN_USER;
 
 FBox2 BoxOf(std::span<const Point2> points) {
@@ -67,7 +66,7 @@ MNMesh MakeMesh(const Triangulation& plan) {
     for (const std::array<int, 3>& triangle : plan.triangles) {
         MNFace& face = mn.f.emplace_back();
         face.MakePoly(triangle);
-        face.smGroup = kSmoothingGroup;
+        face.smGroup = kTerrainSmoothingGroup;
     }
     mn.FillInMesh();
 

@@ -8,6 +8,9 @@
 #include "generation/planar_graph.h"
 #include "host/mnmesh.h"
 
+// Every face of a terrain is in this one group, with inserts or without.
+constexpr DWORD kTerrainSmoothingGroup = 1;
+
 // One line of an insert's shape, in world plan.
 struct InsertContour {
     std::vector<Point2> points;

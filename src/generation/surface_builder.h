@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "generation/height_grid.h"
+#include "generation/inserts.h"
 #include "generation/mesher.h"
 #include "host/param_block.h"
 
@@ -17,6 +18,14 @@ public:
     const char* Refusal() const { return refusal; }
     void Clear();
 
+    // Replaces the insert contours by those that the block names at time 0.
+    void CollectInserts(IParamBlock2* pblock);
+    // Replaces the mesh by the mesher's, in the space of a node whose transform is tm, which must have an inverse.
+    void BuildMesh(Mesh& mesh, const Matrix3& tm) const;
+    // The same with the inserts worked in, if they have any point; the faces then lose the grid's material IDs.
+    // False when that failed, and the mesh is BuildMesh's.
+    bool ApplyInserts(Mesh& mesh, const Matrix3& tm) const;
+
     // Of the fitted ground, in world space. The height is 0 while the builder is empty.
     float HeightAt(Point2 position) const { return grid.Size() > 0 ? grid.HeightAt(position) : 0; }
     Point3 SurfacePointAt(Point2 position) const { return {position.x, position.y, HeightAt(position)}; }
@@ -26,5 +35,6 @@ public:
     std::vector<MesherTriangle> triangles;
 
 private:
+    std::vector<InsertContour> inserts;
     const char* refusal = nullptr;
 };
