@@ -7,6 +7,7 @@
 #include "generation/refusals.h"
 #include "generation/strip_mapping.h"
 #include "generation/strips.h"
+#include "generation/surface_builder.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "terrain/land_object.h"
@@ -26,9 +27,39 @@ INode* FindNodeReferencing(INode* node, const Object* object) {
 
 INode* SelectedNodeOf(const Object* object) { return FindNodeReferencing(GetCOREInterface()->GetRootNode(), object); }
 
+INode* NodeOf(Object* object) {
+    ULONG handle = 0;
+    object->NotifyDependents(FOREVER, reinterpret_cast<PartID>(&handle), REFMSG_GET_NODE_HANDLE);
+    return GetCOREInterface()->GetINodeByHandle(handle);
+}
+
 Matrix3 TransformOf(INode* node, TimeValue t) { return node ? node->GetObjectTM(t) : Matrix3(); }
 
+bool HasFiniteVertices(const Mesh& mesh) {
+    return std::all_of(mesh.verts.begin(), mesh.verts.end(), [](Point3 vertex) { return IsFinite(vertex); });
+}
+
 }  // namespace
+
+void LandObject::GenerateSurface() try {
+    const Matrix3 tm = TransformOf(NodeOf(this), 0);
+    if (!TryInverse(tm)) return Prompt(refusal::kFlatTransform);
+
+    SurfaceBuilder surfaceBuilder;
+    if (!surfaceBuilder.Build(pblock)) return Prompt(surfaceBuilder.Refusal());
+    surfaceBuilder.CollectInserts(pblock);
+    Mesh surface;
+    const bool insertsApplied = surfaceBuilder.ApplyInserts(surface, tm);
+    surfaceBuilder.Clear();
+    // A scale close to zero has an inverse, but one that makes the vertices overflow.
+    if (!HasFiniteVertices(surface)) return Prompt(refusal::kFlatTransform);
+
+    surface.buildNormals();
+    MapAndStore(std::move(surface), tm);
+    if (!insertsApplied) Prompt(refusal::kInsertsFailed);
+} catch (const std::bad_alloc&) {
+    Prompt(refusal::kOutOfMemory);
+}
 
 void LandObject::UpdateUVWMapping(TimeValue t) try {
     const Matrix3 tm = TransformOf(SelectedNodeOf(this), t);
