@@ -23,7 +23,6 @@ public:
 class IParamMap2 {
 public:
     virtual MapID GetMapID() = 0;
-    virtual HWND GetHWnd() = 0;
     virtual void Invalidate() = 0;
     virtual void SetUserDlgProc(ParamMap2UserDlgProc* dlgProc) = 0;
 

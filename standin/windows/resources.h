@@ -22,7 +22,7 @@ constexpr DWORD WS_GROUP = 0x20000;  // Starts a new group of radio buttons.
 constexpr int IDC_STATIC = -1;
 
 // Positions and sizes are in dialog units: 1.5 pixels across and 1.625 down in "MS Shell Dlg" 8, the only font.
-struct DialogItem {
+struct DialogItem {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order in which a template reads best.
     int id;
     const char* className;  // "Static", "Button", "ComboBox" or any registered class.
     const char* text;

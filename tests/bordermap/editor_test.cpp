@@ -160,13 +160,13 @@ TEST_F(BorderEditor, APositionIsTypedAsAFractionOrInUnits) {
     EXPECT_EQ(WindowText(Item(kPositionEdit)), "5");
 
     const struct {
-        int edit;
         const char* typed;
-        const char* shown;
+        int edit;
         float pos;
+        const char* shown;
     } steps[] = {
-        {kPositionEdit, "2.5", "2.5", 0.25f}, {kDistanceEdit, "40", "10", 0.25f}, {kDistanceEdit, "0", "0", 0.25f},
-        {kPositionEdit, "3", "0", 0.25f},     {kDistanceEdit, "8", "2", 0.25f},   {kPositionEdit, "100", "8", 1},
+        {"2.5", kPositionEdit, 0.25f, "2.5"}, {"40", kDistanceEdit, 0.25f, "10"}, {"0", kDistanceEdit, 0.25f, "0"},
+        {"3", kPositionEdit, 0.25f, "0"},     {"8", kDistanceEdit, 0.25f, "2"},   {"100", kPositionEdit, 1, "8"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.typed);

@@ -23,7 +23,6 @@ public:
     void SetThing(ReferenceTarget* thing);
 
     MapID GetMapID() override { return def.id; }
-    HWND GetHWnd() override { return dialog; }
     void Invalidate() override;
     void SetUserDlgProc(ParamMap2UserDlgProc* dlgProc) override;
 
