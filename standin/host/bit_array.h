@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 // A set of small numbers. A bit beyond the size reads as clear.
@@ -10,7 +9,6 @@ public:
     int GetSize() const { return static_cast<int>(bits.size()); }
     void Set(int i) { bits[i] = true; }
     bool operator[](int i) const { return i < GetSize() && bits[i]; }
-    int NumberSet() const { return static_cast<int>(std::count(bits.begin(), bits.end(), true)); }
 
     bool operator==(const BitArray&) const = default;
 

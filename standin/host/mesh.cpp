@@ -19,7 +19,8 @@ std::vector<TVFace> MirrorFaces(const std::vector<Face>& faces) {
 void Mesh::setMapSupport(int channel) {
     assert(channel >= 0 && channel < MAX_MESHMAPS);
     if (maps.contains(channel)) return;
-    maps[channel] = {std::vector(verts.size(), BlankMapVertex(channel)), MirrorFaces(faces)};
+    const UVVert blank = channel == 0 ? UVVert{1, 1, 1} : UVVert{};
+    maps[channel] = {std::vector(verts.size(), blank), MirrorFaces(faces)};
 }
 
 void Mesh::ApplyMapper(const UVWMapper& mapper, int channel) {

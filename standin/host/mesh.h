@@ -39,9 +39,6 @@ struct Face {
 
 using UVVert = Point3;
 
-// What a new channel holds: white as a colour, else the origin.
-constexpr UVVert BlankMapVertex(int channel) { return channel == 0 ? UVVert{1, 1, 1} : UVVert{}; }
-
 struct TVFace {
     std::array<DWORD, 3> t{};
 
@@ -69,7 +66,7 @@ public:
     int getNumFaces() const { return static_cast<int>(faces.size()); }
     MtlID getFaceMtlIndex(int face) const { return faces[face].getMatID(); }
 
-    // Adds the channel, blank, unless it is there.
+    // Adds a channel that is not there, with a map vertex for each vertex: white in channel 0, else (0, 0, 0).
     void setMapSupport(int channel);
     // Replaces a channel by the mapper's image of the vertices.
     void ApplyMapper(const UVWMapper& mapper, int channel);

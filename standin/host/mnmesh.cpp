@@ -1,11 +1,9 @@
 #include "host/mnmesh.h"
 
 #include <cassert>
-#include <unordered_map>
 #include <utility>
 
 #include "host/edge_finder.h"
-#include "host/uvw_mapper.h"
 
 namespace {
 
@@ -89,46 +87,10 @@ Point3 MNMesh::GetFaceNormal(int face, BOOL normalize) const {
     return normalize ? Normalize(normal) : normal;
 }
 
-void MNMesh::InitMap(int channel) {
-    assert(channel >= 0 && channel < MAX_MESHMAPS);
-    MNMap& map = maps[channel];
-    map.v.assign(v.size(), BlankMapVertex(channel));
-    map.f.resize(f.size());
-    for (std::size_t face = 0; face < f.size(); ++face) map.f[face] = f[face].vtx;
-}
-
-void MNMesh::SetVertColor(UVVert color, DWORD flag) {
-    MNMap& map = SupportedMap(0);
-    for (std::size_t face = 0; face < f.size(); ++face) {
-        for (std::size_t corner = 0; corner < f[face].vtx.size(); ++corner) {
-            if (v[f[face].vtx[corner]].GetFlag(flag)) map.v[map.f[face][corner]] = color;
-        }
-    }
-}
-
-// The faces get new map vertices, which they share among themselves but not with their other neighbours.
-void MNMesh::ApplyMapper(const UVWMapper& mapper, int channel, std::span<const int> faces) {
-    MNMap& map = SupportedMap(channel);
-    std::unordered_map<int, int> mapVertexOf;
-    for (const int face : faces) {
-        for (std::size_t corner = 0; corner < f[face].vtx.size(); ++corner) {
-            const int vertex = f[face].vtx[corner];
-            const auto [entry, isNew] = mapVertexOf.try_emplace(vertex, static_cast<int>(map.v.size()));
-            if (isNew) map.v.push_back(mapper.MapPoint(v[vertex].p));
-            map.f[face][corner] = entry->second;
-        }
-    }
-}
-
 void MNMesh::IndexEdges() {
     firstEdgeFrom.assign(v.size(), -1);
     nextEdgeFrom.resize(e.size());
     for (int edge = 0; edge < std::ssize(e); ++edge) {
         nextEdgeFrom[edge] = std::exchange(firstEdgeFrom[e[edge].v1], edge);
     }
-}
-
-MNMap& MNMesh::SupportedMap(int channel) {
-    if (!maps.contains(channel)) InitMap(channel);
-    return maps[channel];
 }

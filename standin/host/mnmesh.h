@@ -17,7 +17,6 @@ struct FlagUser {
 
     bool GetFlag(DWORD mask) const { return (flags & mask) != 0; }
     void SetFlag(DWORD mask) { flags |= mask; }
-    void ClearFlag(DWORD mask) { flags &= ~mask; }
 };
 
 struct MNVert : FlagUser {
@@ -69,16 +68,8 @@ public:
     // Cuts the mesh open along the flagged edges, doubling each vertex whose faces the cut separates.
     void SplitFlaggedEdges(DWORD flag);
 
-    // Gives a channel one blank map vertex for each vertex.
-    void InitMap(int channel);
-    // Colours, in channel 0, the corners at the flagged vertices.
-    void SetVertColor(UVVert color, DWORD flag);
-    // Maps the faces named, and no others, in a time that depends on their number only.
-    void ApplyMapper(const UVWMapper& mapper, int channel, std::span<const int> faces);
-
 private:
     void IndexEdges();
-    MNMap& SupportedMap(int channel);
 
     // A linked list for each vertex, of the edges whose v1 it is.
     std::vector<int> firstEdgeFrom;

@@ -216,22 +216,4 @@ TEST(MNMesh, DoublesTheVerticesWhoseFacesACutSeparates) {
     }
 }
 
-TEST(MNMesh, MapsOnlyTheFacesNamedAndColoursOnlyTheVerticesFlagged) {
-    MNMesh polygons = PolygonsOf(Lattice(1));
-    polygons.InitMap(3);
-    polygons.ApplyMapper({MAP_PLANAR, {}, {5, 5, 5}}, 3, std::array{1});
-    polygons.v[3].SetFlag(MN_USER);
-    polygons.SetVertColor({0, 0, 0}, MN_USER);
-
-    const auto at = [&](int channel, int face, int corner) {
-        const MNMap& map = polygons.maps.at(channel);
-        return map.v[map.f[face][corner]];
-    };
-    // Vertex 3 is the last corner of face 0 and the first of face 1.
-    EXPECT_EQ(at(3, 0, 2), (UVVert{0, 0, 0}));
-    EXPECT_EQ(at(3, 1, 0), (UVVert{5, 5, 0}));
-    EXPECT_EQ(at(0, 1, 0), (UVVert{0, 0, 0}));
-    EXPECT_EQ(at(0, 1, 1), (UVVert{1, 1, 1}));
-}
-
 }  // namespace
