@@ -7,6 +7,7 @@
 #include "common/module.h"
 #include "terrain/brontel.h"
 #include "terrain/land_object.h"
+#include "terrain/ui/lists.h"
 #include "windows/kernel.h"
 
 namespace {
@@ -20,6 +21,10 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     hInstance = instance;
     DisableThreadLibraryCalls(instance);
+    RegisterSplinesListBoxView();
+    RegisterPlatformListBoxView();
+    RegisterInsertListBoxView();
+    RegisterUVWMapListBoxView();
     RegisterGradientRampClass();
     return TRUE;
 }

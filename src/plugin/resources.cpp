@@ -4,6 +4,7 @@
 
 #include "common/resource_ids.h"
 #include "plugin/border_map_dialog.h"
+#include "plugin/terrain_dialogs.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ constexpr StringResource kStrings[] = {
     {kStringMaterialId2, "Material ID2"},
 };
 
-constexpr DialogTemplate kDialogs[] = {kBorderMapDialog};
+constexpr DialogTemplate kDialogs[] = {
+    kBorderMapDialog, kModifierDialog, kParametersDialog, kSplinesDialog,
+    kPlatformsDialog, kInsertDialog,   kUVWMapDialog,
+};
 
 }  // namespace
 

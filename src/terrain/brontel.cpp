@@ -49,18 +49,20 @@ RefTargetHandle Brontel::Clone(RemapDir& remap) {
     return clone;
 }
 
-void Brontel::BeginEditParams(IObjParam* ip, ULONG /*flags*/, Animatable* /*prev*/) {
+void Brontel::BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) {
     const Interval now{ip->GetTime(), ip->GetTime()};
     NotifyDependents(now, PART_ALL, REFMSG_BEGIN_EDIT);
     NotifyDependents(now, PART_ALL, REFMSG_MOD_DISPLAY_ON);
     SetAFlag(A_MOD_BEING_EDITED);
+    classDesc.BeginEditParams(ip, this, flags, prev);
 }
 
-void Brontel::EndEditParams(IObjParam* ip, ULONG /*flags*/, Animatable* /*next*/) {
+void Brontel::EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) {
     const Interval now{ip->GetTime(), ip->GetTime()};
     ClearAFlag(A_MOD_BEING_EDITED);
     NotifyDependents(now, PART_ALL, REFMSG_END_EDIT);
     NotifyDependents(now, PART_ALL, REFMSG_MOD_DISPLAY_OFF);
+    classDesc.EndEditParams(ip, this, flags, next);
 }
 
 void Brontel::ModifyObject(TimeValue t, ModContext& /*mc*/, ObjectState* os, INode* node) {

@@ -59,6 +59,10 @@ public:
     void UpdateUVWMapping(TimeValue t);
     void BuildStripOutlines();
 
+    // The rollouts: land_object_desc.cpp.
+    void BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) override;
+    void EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) override;
+
     // The viewport: land_object_display.cpp.
     CreateMouseCallBack* GetCreateMouseCallBack() override;
     using GeomObject::Display;
@@ -76,9 +80,6 @@ private:
     void DrawIcon(GraphicsWindow* gw) const;
     // Around the icon and the mesh, in the space that tm leads to.
     Box3 BoundBox(const Matrix3& tm) const;
-
-    // The interface of the terrain that is being edited, or null. The host edits one object at a time.
-    static inline IObjParam* editInterface = nullptr;
 
     IParamBlock2* pblock = nullptr;
     float iconSize = 100;  // Follows "Dummy_Size" whenever the host asks for the validity.

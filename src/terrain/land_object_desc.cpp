@@ -4,6 +4,7 @@
 #include "common/terrain_params.h"
 #include "terrain/land_object.h"
 #include "terrain/ui/control_ids.h"
+#include "terrain/ui/rollouts.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ public:
 };
 
 LandObjectClassDesc classDesc;
+
+SplineListDlgProc splinesRollout;
+PlatformListDlgProc platformsRollout;
+InsertListDlgProc insertRollout;
+UVWMapListDlgProc uvwMapRollout;
+SplineObjectDlgProc parametersRollout;
 
 enum : MapID { kSplinesMap, kPlatformsMap, kInsertMap, kParametersMap, kUVWMapMap };
 
@@ -50,11 +57,11 @@ ParamUI Spinner(MapID map, EditSpinnerType type, int edit, int spinner, float sc
 ParamBlockDesc2 LandObjectParamBlockDesc(
     0, "parameters", &classDesc, P_AUTO_CONSTRUCT | P_AUTO_UI | P_MULTIMAP, 0,
     {
-        {kSplinesMap, kDialogSplines, kStringSplines},
-        {kPlatformsMap, kDialogPlatforms, kStringPlatforms},
-        {kInsertMap, kDialogInsert, kStringInsert},
-        {kUVWMapMap, kDialogUVWMap, kStringUVWMap},
-        {kParametersMap, kDialogParameters, kStringParameters},
+        {kSplinesMap, kDialogSplines, kStringSplines, &splinesRollout},
+        {kPlatformsMap, kDialogPlatforms, kStringPlatforms, &platformsRollout},
+        {kInsertMap, kDialogInsert, kStringInsert, &insertRollout},
+        {kUVWMapMap, kDialogUVWMap, kStringUVWMap, &uvwMapRollout},
+        {kParametersMap, kDialogParameters, kStringParameters, &parametersRollout},
     },
     {
         NodeTable(kSplineNode, "Spline_Node"),
@@ -95,3 +102,14 @@ ParamBlockDesc2 LandObjectParamBlockDesc(
 }  // namespace
 
 ClassDesc2* GetLandObjectDesc() { return &classDesc; }
+
+void LandObject::BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) {
+    ip->EnableShowEndResult(FALSE);
+    for (const ParamMapDef& rollout : LandObjectParamBlockDesc.maps) rollout.dlgProc->SetThing(this);
+    classDesc.BeginEditParams(ip, this, flags, prev);
+}
+
+void LandObject::EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) {
+    ip->ClearPickMode();
+    classDesc.EndEditParams(ip, this, flags, next);
+}

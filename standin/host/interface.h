@@ -47,6 +47,8 @@ public:
     virtual void EnableShowEndResult(BOOL enabled) = 0;
     // Puts a line of text on the prompt line, below the viewport.
     virtual void ReplacePrompt(const char* text) = 0;
+    // The font of the host's dialogs. It stays the host's.
+    virtual HFONT GetAppHFont() = 0;
 
     // One bar at a time. A request to cancel stands until the command that is running has ended.
     virtual void ProgressStart(const char* caption, BOOL showBar, ProgressFunction function, void* argument) = 0;

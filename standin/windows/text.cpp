@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kEmHeight = 11;
-constexpr double kEmWidth = 9.6;
+constexpr double kEmWidth = 9.4;
 constexpr int kLineHeight = 13;
 constexpr int kBaseline = 10;
 

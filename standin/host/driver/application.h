@@ -9,6 +9,7 @@
 #include "host/driver/scene.h"
 #include "host/driver/wire_view.h"
 #include "host/interface.h"
+#include "windows/gdi.h"
 
 namespace standin {
 
@@ -60,6 +61,7 @@ public:
     void RedrawViews(TimeValue /*t*/) override { ++redrawRequests; }
     void EnableShowEndResult(BOOL enabled) override { showEndResult = enabled; }
     void ReplacePrompt(const char* text) override { prompt = text; }
+    HFONT GetAppHFont() override { return GetStockObject(DEFAULT_GUI_FONT); }
     void ProgressStart(const char* caption, BOOL showBar, ProgressFunction function, void* argument) override;
     void ProgressUpdate(int percent) override;
     void ProgressEnd() override;
