@@ -70,17 +70,21 @@ void Brontel::ModifyObject(TimeValue t, ModContext& /*mc*/, ObjectState* os, INo
     const LandObject* land = TerrainOf(landNode);
     if (!land) return;
     const Matrix3 toWorld = node ? node->GetObjectTM(t) : Matrix3();
+    const Matrix3 landToWorld = landNode->GetObjectTM(t);
     const std::optional<Matrix3> fromWorld = TryInverse(toWorld);
-    const std::optional<Matrix3> terrainInverse = TryInverse(landNode->GetObjectTM(t));
+    const std::optional<Matrix3> terrainInverse = TryInverse(landToWorld);
     if (!fromWorld || !terrainInverse) return;
 
-    // The height in the terrain's own space becomes the world's Z as it is. Scenes rely on that, so moving the
-    // terrain's node up does not lift what is draped on it.
+    // Points are measured from the node, which keeps them precise when it lies far from the origin.
+    const Point3 pivot = toWorld.GetTrans();
+    const Point3 pivotFromLand = pivot - landToWorld.GetTrans();
     Mesh& mesh = static_cast<TriObject*>(os->obj)->mesh;
     for (Point3& vertex : mesh.verts) {
-        Point3 p = vertex * toWorld;
-        p.z = land->GetHeightAt(p * *terrainInverse);
-        if (const Point3 draped = p * *fromWorld; IsFinite(draped)) vertex = draped;
+        Point3 offset = VectorTransform(vertex, toWorld);
+        // The height in the terrain's own space is taken for the world's Z, so raising the terrain's node lifts
+        // nothing.
+        offset.z = land->GetHeightAt(VectorTransform(offset + pivotFromLand, *terrainInverse)) - pivot.z;
+        if (const Point3 draped = VectorTransform(offset, *fromWorld); IsFinite(draped)) vertex = draped;
     }
     mesh.InvalidateGeomCache();
     os->obj->UpdateValidity(GEOM_CHAN_NUM, FOREVER);
