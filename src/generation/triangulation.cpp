@@ -6,9 +6,8 @@
 #include "generation/triangulation.h"
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
-#include <new>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +15,9 @@
 #include <triangle.h>
 
 namespace {
+
+// Unlike a failed allocation of our own, this costs only the inserts and not the whole command.
+struct TriangleFailure : std::exception {};
 
 // Keeps account of what Triangle allocates on this thread, and frees whatever a failure leaves behind.
 class MemoryAccount {
@@ -31,7 +33,7 @@ public:
     }
 
     void Charge(void* block, std::size_t size) {
-        if (size > available) throw std::bad_alloc();
+        if (size > available) throw TriangleFailure();
         sizes.emplace(block, size);
         available -= size;
     }
@@ -98,7 +100,7 @@ extern "C" {
 
 void* trimalloc(int size) {
     std::unique_ptr<void, decltype(&std::free)> block(size < 0 ? nullptr : std::malloc(size), std::free);
-    if (!block) throw std::bad_alloc();
+    if (!block) throw TriangleFailure();
     if (MemoryAccount::current) MemoryAccount::current->Charge(block.get(), size);
     return block.release();
 }
@@ -108,14 +110,14 @@ void trifree(void* block) {
     std::free(block);
 }
 
-void triexit(int /*status*/) { throw std::runtime_error("Triangle gave up"); }
+void triexit(int /*status*/) { throw TriangleFailure(); }
 }
 
 std::optional<Triangulation> Triangulate(const PlanarGraph& graph, Refinement refinement, std::size_t memoryCap) {
     try {
         MemoryAccount account(memoryCap);
         return CallTriangle(graph, refinement);
-    } catch (const std::exception&) {
+    } catch (const TriangleFailure&) {
         return std::nullopt;
     }
 }
