@@ -15,7 +15,9 @@ struct FBox2 {
     // The boundary belongs to the box.
     bool Contains(Point2 p) const { return p.x >= pmin.x && p.x <= pmax.x && p.y >= pmin.y && p.y <= pmax.y; }
     bool Overlaps(const FBox2& other) const {
-        return other.pmax.x >= pmin.x && other.pmin.x <= pmax.x && other.pmax.y >= pmin.y && other.pmin.y <= pmax.y;
+        // Searches call this with outcomes that cannot be predicted, so one branch is cheaper than four.
+        return (other.pmax.x >= pmin.x) & (other.pmin.x <= pmax.x) & (other.pmax.y >= pmin.y) &
+               (other.pmin.y <= pmax.y);
     }
     FBox2 Enlarged(float margin) const { return {pmin - Point2{margin, margin}, pmax + Point2{margin, margin}}; }
 
