@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "host/box.h"
 #include "host/matrix.h"
 
@@ -11,8 +13,9 @@ struct Camera {
     int height = 0;
     Matrix3 worldToCamera;
 
-    // A view that just shows the box. Angles are in degrees: `turn` swings the eye counter-clockwise from the south,
-    // and `tilt` lowers it from straight above.
+    // A view that just shows the points or the box. Angles are in degrees: `turn` swings the eye counter-clockwise from
+    // the south, and `tilt` lowers it from straight above.
+    static Camera Framing(std::span<const Point3> points, int width, int height, float turn, float tilt);
     static Camera Framing(const Box3& box, int width, int height, float turn, float tilt);
 };
 

@@ -95,20 +95,21 @@ std::vector<Surface> CollectSurfaces(Scene& scene, TimeValue t) {
 
 // Frames the surfaces and carries them into camera space.
 Camera Project(std::vector<Surface>& surfaces, int width, int height) {
-    Box3 box;
+    std::vector<Point3> points;
     for (const Surface& surface : surfaces) {
-        for (const Point3 p : surface.mesh.verts) {
-            if (IsFinite(p)) box += p;
-        }
+        points.insert(points.end(), surface.mesh.verts.begin(), surface.mesh.verts.end());
     }
-    // Measuring from a corner of the box keeps the precision of a scene that lies far from the origin.
-    const Point3 corner = box.IsEmpty() ? Point3{} : box.pmin;
-    Camera camera = Camera::Framing({box.pmin - corner, box.pmax - corner}, width, height, kTurn, kTilt);
+    std::erase_if(points, [](Point3 p) { return !IsFinite(p); });
+
+    // Measuring from one of its own points keeps the precision of a scene that lies far from the origin.
+    const Point3 anchor = points.empty() ? Point3{} : points.front();
+    for (Point3& p : points) p = p - anchor;
+    Camera camera = Camera::Framing(points, width, height, kTurn, kTilt);
     for (Surface& surface : surfaces) {
-        for (Point3& p : surface.mesh.verts) p = (p - corner) * camera.worldToCamera;
+        for (Point3& p : surface.mesh.verts) p = (p - anchor) * camera.worldToCamera;
         surface.mesh.buildNormals();
     }
-    camera.worldToCamera = TransMatrix(-corner) * camera.worldToCamera;
+    camera.worldToCamera = TransMatrix(-anchor) * camera.worldToCamera;
     return camera;
 }
 

@@ -23,7 +23,7 @@ Point2 Centre(IPoint2 pixel) { return {pixel.x + 0.5f, pixel.y + 0.5f}; }
 
 }  // namespace
 
-WireView::WireView() { SetCamera(Camera::Framing({{-200, -200, 0}, {200, 200, 0}}, 640, 640, 0, 0)); }
+WireView::WireView() { SetCamera(Camera::Framing(Box3{{-200, -200, 0}, {200, 200, 0}}, 640, 640, 0, 0)); }
 
 void WireView::SetCamera(const Camera& view) {
     camera = view;
