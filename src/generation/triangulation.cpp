@@ -6,8 +6,8 @@
 #include "generation/triangulation.h"
 
 #include <cstdlib>
-#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -16,8 +16,9 @@
 
 namespace {
 
-// Unlike a failed allocation of our own, this costs only the inserts and not the whole command.
-struct TriangleFailure : std::exception {};
+// Unlike a failed allocation of our own, this costs only the inserts and not the whole command. The type is a
+// standard one, so that every copy of the module knows it.
+[[noreturn]] void GiveUp() { throw std::runtime_error("Triangle failed"); }
 
 // Keeps account of what Triangle allocates on this thread, and frees whatever a failure leaves behind.
 class MemoryAccount {
@@ -33,7 +34,7 @@ public:
     }
 
     void Charge(void* block, std::size_t size) {
-        if (size > available) throw TriangleFailure();
+        if (size > available) GiveUp();
         sizes.emplace(block, size);
         available -= size;
     }
@@ -100,24 +101,24 @@ extern "C" {
 
 void* trimalloc(int size) {
     std::unique_ptr<void, decltype(&std::free)> block(size < 0 ? nullptr : std::malloc(size), std::free);
-    if (!block) throw TriangleFailure();
+    if (!block) GiveUp();
     if (MemoryAccount::current) MemoryAccount::current->Charge(block.get(), size);
     return block.release();
 }
 
-void trifree(void* block) {
-    if (MemoryAccount::current) MemoryAccount::current->Refund(block);
-    std::free(block);
+void trifree(void* memptr) {
+    if (MemoryAccount::current) MemoryAccount::current->Refund(memptr);
+    std::free(memptr);
 }
 
-void triexit(int /*status*/) { throw TriangleFailure(); }
+void triexit(int /*status*/) { GiveUp(); }
 }
 
 std::optional<Triangulation> Triangulate(const PlanarGraph& graph, Refinement refinement, std::size_t memoryCap) {
     try {
         MemoryAccount account(memoryCap);
         return CallTriangle(graph, refinement);
-    } catch (const TriangleFailure&) {
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 // How both kinds of mesh work out their edges.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Joins each side of a face to a side that runs back between the same vertices, in linear time. A side left over is an
@@ -16,6 +17,8 @@ public:
         int face;
         int otherFace = kNone;
     };
+
+    explicit EdgeFinder(std::size_t faceCount) { sides.reserve(3 * faceCount); }
 
     // A side without length is left out, as are the two sides of a spike. A collapsed triangle therefore has none.
     template <typename Corners>

@@ -20,11 +20,13 @@ bool EitherSide(const MEdge& edge, const std::vector<Face>& faces, Test test) {
 }
 
 AdjEdgeList ListEdges(const Mesh& mesh) {
-    EdgeFinder finder;
+    EdgeFinder finder(mesh.faces.size());
     for (int face = 0; face < mesh.getNumFaces(); ++face) finder.AddFace(face, mesh.faces[face].v);
 
+    const std::vector<EdgeFinder::Edge> edges = std::move(finder).Edges(mesh.getNumVerts());
     AdjEdgeList list;
-    for (const EdgeFinder::Edge& edge : std::move(finder).Edges(mesh.getNumVerts())) {
+    list.edges.reserve(edges.size());
+    for (const EdgeFinder::Edge& edge : edges) {
         list.edges.push_back({{static_cast<DWORD>(edge.from), static_cast<DWORD>(edge.to)},
                               {static_cast<DWORD>(edge.face), static_cast<DWORD>(edge.otherFace)}});
     }

@@ -50,13 +50,13 @@ void MNMesh::AddTri(const Mesh& mesh) {
 }
 
 void MNMesh::FillInMesh() {
-    EdgeFinder finder;
+    EdgeFinder finder(f.size());
     for (int face = 0; face < std::ssize(f); ++face) finder.AddFace(face, f[face].vtx);
 
+    const std::vector<EdgeFinder::Edge> edges = std::move(finder).Edges(static_cast<int>(v.size()));
     e.clear();
-    for (const EdgeFinder::Edge& edge : std::move(finder).Edges(static_cast<int>(v.size()))) {
-        e.push_back({{}, edge.from, edge.to, edge.face, edge.otherFace});
-    }
+    e.reserve(edges.size());
+    for (const EdgeFinder::Edge& edge : edges) e.push_back({{}, edge.from, edge.to, edge.face, edge.otherFace});
     IndexEdges();
 }
 

@@ -1,6 +1,7 @@
 // Deleting faces from a polygon mesh, and cutting it open.
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "host/mnmesh.h"
@@ -50,7 +51,8 @@ void RenumberEdges(std::vector<MNEdge>& edges, const std::vector<int>& newVertex
 // across uncut edges.
 class Fans {
 public:
-    Fans(const MNMesh& mesh, DWORD cutFlag) : faces(mesh.f), firstCorner{0} {
+    // Only the fans on the cut are gathered.
+    Fans(const MNMesh& mesh, DWORD cutFlag, const std::vector<bool>& onCut) : faces(mesh.f), firstCorner{0} {
         for (const MNFace& face : faces) firstCorner.push_back(firstCorner.back() + static_cast<int>(face.vtx.size()));
         parent.resize(firstCorner.back());
         std::iota(parent.begin(), parent.end(), 0);
@@ -58,14 +60,12 @@ public:
         for (const MNEdge& edge : mesh.e) {
             if (edge.f2 < 0 || edge.GetFlag(cutFlag)) continue;
             for (const int vertex : {edge.v1, edge.v2}) {
+                if (!onCut[vertex]) continue;
                 const int joined = At(edge.f1, vertex);
                 parent[At(edge.f2, vertex)] = joined;
             }
         }
     }
-
-    // Every fan's number is below this.
-    int Limit() const { return firstCorner.back(); }
 
     int At(int face, int vertex) {
         const std::vector<int>& corners = faces[face].vtx;
@@ -81,22 +81,25 @@ private:
     std::vector<int> parent;
 };
 
-// Answers the vertex of each fan. Where a cut passes, the first fan keeps the vertex and the others get copies.
-std::vector<int> GiveFansVertices(MNMesh& mesh, Fans& fans, DWORD cutFlag) {
+std::vector<bool> VerticesOnCut(const MNMesh& mesh, DWORD cutFlag) {
     std::vector<bool> onCut(mesh.v.size());
     for (const MNEdge& edge : mesh.e) {
         if (edge.f2 >= 0 && edge.GetFlag(cutFlag)) onCut[edge.v1] = onCut[edge.v2] = true;
     }
+    return onCut;
+}
 
+// Answers the vertex of each fan on the cut: the first around a vertex keeps it, and the others get copies.
+std::unordered_map<int, int> GiveFansVertices(MNMesh& mesh, Fans& fans, const std::vector<bool>& onCut) {
     std::vector<bool> taken(mesh.v.size());
-    std::vector<int> vertexOfFan(fans.Limit(), kGone);
+    std::unordered_map<int, int> vertexOfFan;
     for (int face = 0; face < std::ssize(mesh.f); ++face) {
         for (const int vertex : mesh.f[face].vtx) {
-            int& own = vertexOfFan[fans.At(face, vertex)];
-            if (own != kGone) continue;
-            own = taken[vertex] ? static_cast<int>(mesh.v.size()) : vertex;
+            if (!onCut[vertex]) continue;
+            const int own = taken[vertex] ? static_cast<int>(mesh.v.size()) : vertex;
+            if (!vertexOfFan.try_emplace(fans.At(face, vertex), own).second) continue;
             if (taken[vertex]) mesh.v.push_back(mesh.v[vertex]);
-            taken[vertex] = onCut[vertex];
+            taken[vertex] = true;
         }
     }
     return vertexOfFan;
@@ -120,9 +123,12 @@ void MNMesh::DeleteFlaggedFaces(DWORD flag) {
 }
 
 void MNMesh::SplitFlaggedEdges(DWORD flag) {
-    Fans fans(*this, flag);
-    const std::vector<int> vertexOfFan = GiveFansVertices(*this, fans, flag);
-    const auto newVertex = [&](int face, int vertex) { return vertexOfFan[fans.At(face, vertex)]; };
+    const std::vector<bool> onCut = VerticesOnCut(*this, flag);
+    Fans fans(*this, flag, onCut);
+    const std::unordered_map<int, int> vertexOfFan = GiveFansVertices(*this, fans, onCut);
+    const auto newVertex = [&](int face, int vertex) {
+        return onCut[vertex] ? vertexOfFan.at(fans.At(face, vertex)) : vertex;
+    };
 
     std::vector<MNEdge> farBanks;
     for (MNEdge& edge : e) {
