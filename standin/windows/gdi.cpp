@@ -37,9 +37,6 @@ std::map<int, GdiHandle> stockObjects = {
 
 std::map<int, GdiHandle> systemBrushes = {
     {COLOR_WINDOW, {GdiHandle::kBrush, RGB(255, 255, 255)}},
-    {COLOR_WINDOWTEXT, {GdiHandle::kBrush, RGB(0, 0, 0)}},
-    {COLOR_HIGHLIGHT, {GdiHandle::kBrush, RGB(130, 150, 220)}},
-    {COLOR_HIGHLIGHTTEXT, {GdiHandle::kBrush, RGB(255, 255, 255)}},
     {COLOR_BTNFACE, {GdiHandle::kBrush, RGB(228, 228, 228)}},
     {COLOR_BTNSHADOW, {GdiHandle::kBrush, RGB(160, 160, 160)}},
     {COLOR_GRAYTEXT, {GdiHandle::kBrush, RGB(144, 144, 144)}},

@@ -22,9 +22,6 @@ BOOL DeleteObject(HGDIOBJ object);
 
 // The colours of dialogs and their controls. Their brushes are stock objects.
 constexpr int COLOR_WINDOW = 5;
-constexpr int COLOR_WINDOWTEXT = 8;
-constexpr int COLOR_HIGHLIGHT = 13;
-constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_GRAYTEXT = 17;
@@ -56,7 +53,6 @@ BOOL TextOutA(HDC dc, int x, int y, const char* text, int length);
 // whole text. Answers the line's height.
 constexpr UINT DT_LEFT = 0x0;
 constexpr UINT DT_CENTER = 0x1;
-constexpr UINT DT_RIGHT = 0x2;
 constexpr UINT DT_VCENTER = 0x4;
 constexpr UINT DT_CALCRECT = 0x400;  // Draws nothing, and moves the right and bottom sides to fit the text.
 

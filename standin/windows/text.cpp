@@ -94,7 +94,7 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, UINT format) {
     }
     const int spareWidth = rect->right - rect->left - line.Width();
     const int spareHeight = rect->bottom - rect->top - kLineHeight;
-    const int indent = format & DT_RIGHT ? spareWidth : format & DT_CENTER ? spareWidth / 2 : 0;
+    const int indent = format & DT_CENTER ? spareWidth / 2 : 0;
     line.Draw(rect->left + indent, rect->top + (format & DT_VCENTER ? spareHeight / 2 : 0), *rect);
     return kLineHeight;
 }

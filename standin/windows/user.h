@@ -82,7 +82,6 @@ int GetDlgCtrlID(HWND control);
 BOOL GetClientRect(HWND window, RECT* rect);
 
 BOOL SetWindowTextA(HWND window, const char* text);
-int GetWindowTextA(HWND window, char* buffer, int size);
 BOOL SetDlgItemTextA(HWND dialog, int id, const char* text);
 
 // A disabled window takes no input.

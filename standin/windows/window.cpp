@@ -145,12 +145,6 @@ BOOL SetWindowTextA(HWND window, const char* text) {
     return TRUE;
 }
 
-int GetWindowTextA(HWND window, char* buffer, int size) {
-    const std::size_t length = standin::WindowText(window).copy(buffer, size - 1);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
-}
-
 BOOL EnableWindow(HWND window, BOOL enable) {
     Window* found = Find(window);
     if (!found) return FALSE;

@@ -60,4 +60,16 @@ TEST_P(ModuleFile, MakesATerrainThatCanBePickedConvertedClonedAndSaved) {
     EXPECT_EQ(loaded->GetObjectRef()->GetParamBlock(0)->GetFloat(size), 50);
 }
 
+TEST(Module, TakesItsWindowClassesWithItWhenUnloaded) {
+    const auto classExists = [] {
+        return DestroyWindow(CreateWindowA("SplinesListBoxView", "", 0, 0, 0, 9, 9, nullptr, 0));
+    };
+    {
+        const Plugin stays(MODULE_12000);
+        { const Plugin goes(MODULE_13000); }
+        EXPECT_TRUE(classExists());
+    }
+    EXPECT_FALSE(classExists());
+}
+
 }  // namespace

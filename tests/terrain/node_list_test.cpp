@@ -2,6 +2,7 @@
 
 #include "common/drawing.h"
 #include "panel_fixture.h"
+#include "terrain/ui/lists.h"
 
 using namespace standin;
 
@@ -115,6 +116,14 @@ TEST_F(NodeList, AFullTableTakesNoMore) {
     for (int slot = 0; slot < kSlotCount - 1; ++slot) pblock->SetValue(kSplineNode, 0, Named('a'), slot);
     Add(splines, "bc");
     EXPECT_EQ(Slots(kSplineNode), std::string(kSlotCount - 1, 'a') + 'b');
+}
+
+// No object of this host converts to a spline without being a shape, so the pick mode cannot offer one.
+TEST_F(NodeList, InsertsAreShapes) {
+    InsertListBoxView list;
+    list.Attach(nullptr, pblock);
+    for (const char name : {'q', 'a'}) list.AddNode(Named(name));
+    EXPECT_EQ(Slots(kInsertNode), "a");
 }
 
 TEST_F(NodeList, RemovingLeavesGaps) {
