@@ -10,9 +10,9 @@ namespace standin {
 namespace {
 
 constexpr int kWidth = 1600;
-constexpr int kHeight = 1000;
-constexpr float kViewportTurn = 20;
-constexpr float kViewportTilt = 45;
+constexpr int kHeight = 900;
+constexpr float kViewportTurn = 12;
+constexpr float kViewportTilt = 50;
 
 template <typename Test>
 Node* FirstNode(const Scene& scene, Test test) {
@@ -20,27 +20,25 @@ Node* FirstNode(const Scene& scene, Test test) {
     return node != scene.Nodes().end() ? *node : nullptr;
 }
 
-// A terrain's own box includes its icon, which stays at the origin however far away the contours lie.
-Box3 BoxWithoutIcons(Application& app) {
-    Box3 all;
+// Geometry counts by its vertices. A terrain's box would include its icon, which stays at the origin however far away
+// the contours lie.
+std::vector<Point3> PointsToShow(Application& app) {
+    std::vector<Point3> points;
     for (Node* node : app.scene.Nodes()) {
+        const std::vector<Point3> verts = WorldMesh(node).verts;
+        points.insert(points.end(), verts.begin(), verts.end());
+        if (!verts.empty()) continue;
         Box3 box;
-        if (IsTerrain(node)) {
-            box = WorldMesh(node).getBoundingBox();
-        } else {
-            node->EvalWorldState(app.time).obj->GetWorldBoundBox(app.time, node, &app.viewport, box);
-        }
-        if (box.IsEmpty()) continue;
-        all += box.pmin;
-        all += box.pmax;
+        node->BaseObjectRef()->GetWorldBoundBox(app.time, node, &app.viewport, box);
+        for (int i = 0; i < Box3::kCorners && !box.IsEmpty(); ++i) points.push_back(box[i]);
     }
-    return all;
+    return points;
 }
 
 // A terrain shows the outlines of its strips only while it is selected.
 Image ViewportPicture(Application& app) {
     for (Node* node : app.scene.Nodes()) node->SetSelected(IsTerrain(node));
-    app.viewport.SetCamera(Camera::Framing(BoxWithoutIcons(app), kWidth, kHeight, kViewportTurn, kViewportTilt));
+    app.viewport.SetCamera(Camera::Framing(PointsToShow(app), kWidth, kHeight, kViewportTurn, kViewportTilt));
     return app.DrawViewport();
 }
 

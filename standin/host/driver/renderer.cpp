@@ -18,8 +18,8 @@
 namespace standin {
 namespace {
 
-constexpr float kTurn = 20;
-constexpr float kTilt = 55;
+constexpr float kTurn = 12;
+constexpr float kTilt = 58;
 constexpr int kSamplesPerSide = 3;
 constexpr int kBandHeight = 16;
 constexpr unsigned kFewestThreads = 2;
@@ -57,7 +57,7 @@ constexpr std::array kMaterialColors{
 };
 
 // In the world. The sun is low in the west, across the line of sight, where it shows the relief best.
-constexpr Point3 kTowardsSun{-0.76f, -0.2f, 0.62f};
+constexpr Point3 kTowardsSun{-0.68f, -0.36f, 0.64f};
 constexpr Point3 kTowardsSky{0, 0, 1};
 constexpr Rgb kSunlight{1.12f, 1.03f, 0.86f};
 constexpr Rgb kSkylight{0.22f, 0.26f, 0.33f};
