@@ -2,20 +2,16 @@
 #include "bordermap/gradient_edge.h"
 
 #include "bordermap/ui/control_ids.h"
-#include "common/module.h"
+#include "common/module_class_desc.h"
 
 namespace {
 
-class GradientEdgeClassDesc final : public ClassDesc2 {
+class GradientEdgeClassDesc final : public ModuleClassDesc<GradientEdge> {
 public:
-    BOOL IsPublic() override { return TRUE; }
-    ReferenceTarget* Create(BOOL /*loading*/) override { return new GradientEdge; }
     const char* ClassName() override { return GetString(kStringMapClassName); }
     SClass_ID SuperClassID() override { return TEXMAP_CLASS_ID; }
-    Class_ID ClassID() override { return kGradientEdgeClassId; }
     const char* Category() override { return GetString(kStringMapCategory); }
     const char* InternalName() override { return "VormexBorder"; }
-    HINSTANCE HInstance() override { return hInstance; }
 };
 
 GradientEdgeClassDesc classDesc;

@@ -16,8 +16,6 @@
 
 class GradientEdgeDlgProc;
 
-constexpr Class_ID kGradientEdgeClassId{0x51dc051a, 0x866d966f};
-
 // What a sample gets when there is nothing to measure.
 constexpr AColor GradientEdgeDefaultColor{0, 0, 0, 0};
 
@@ -49,6 +47,8 @@ extern ParamBlockDesc2 GradientEdgeParamBlockDesc;
 
 class GradientEdge final : public MultiTex {
 public:
+    static constexpr Class_ID kClassId{0x51dc051a, 0x866d966f};
+
     // The references. Sub-map i, which is GradientRampData::Map(i), is reference kFirstMapRef + i.
     enum { kUVGenRef, kParamsRef, kOutputRef, kFirstMapRef };
 
@@ -70,7 +70,7 @@ public:
     void DiscardTexHandle();
 
     // Identity and parameters: gradient_edge.cpp.
-    Class_ID ClassID() override { return kGradientEdgeClassId; }
+    Class_ID ClassID() override { return kClassId; }
     void GetClassName(CStr& className) override;
     int NumParamBlocks() override { return 1; }
     IParamBlock2* GetParamBlock(int /*i*/) override { return pblock; }

@@ -16,12 +16,6 @@ float TangentHeight(Point3 p, Point3 normal, Point3 q, float t) {
     return std::isfinite(height) ? height : std::lerp(p.z, q.z, t);
 }
 
-// Twice the signed area of the triangle p, a, b. Exchanging a and b changes the sign and nothing else, so rounding
-// cannot put a point outside both faces of an edge.
-double DoubleArea(Point2 p, Point2 a, Point2 b) {
-    return (double{a.x} - p.x) * (double{b.y} - p.y) - (double{a.y} - p.y) * (double{b.x} - p.x);
-}
-
 // How far rounding may have moved a point that belongs to a face with these bounds: a step of its coordinates and, as
 // those can be close to zero, a few steps of the face's size.
 float RoundingError(const FBox2& box) {
@@ -75,9 +69,9 @@ FBox2 CubicTrianglePatch::Reach() const {
 
 // A triangle without area gives weights that are neither inside nor finite.
 CubicTrianglePatch::Weights CubicTrianglePatch::WeightsAt(Point2 p) const {
-    const double w = DoubleArea(p, corner[1], corner[2]);
-    const double u = DoubleArea(p, corner[2], corner[0]);
-    const double v = DoubleArea(p, corner[0], corner[1]);
+    const double w = DoubledArea(p, corner[1], corner[2]);
+    const double u = DoubledArea(p, corner[2], corner[0]);
+    const double v = DoubledArea(p, corner[0], corner[1]);
     const double scale = 1 / (w + u + v);
     return {w * scale, u * scale, v * scale};
 }

@@ -75,7 +75,7 @@ bool SurfaceBuilder::ApplyInserts(Mesh& mesh, const Matrix3& tm) const {
     Raise(result, *this, tm);
 
     // The ground runs on in a straight line beyond the grid, and under a distant outline it may overflow.
-    if (!std::all_of(result.verts.begin(), result.verts.end(), [](Point3 p) { return IsFinite(p); })) return false;
+    if (!AllFinite(result.verts)) return false;
     mesh = std::move(result);
     return true;
 }

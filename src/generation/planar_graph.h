@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/point.h"
+#include "common/geometry.h"
 
 struct GraphSegment {
     int a = 0, b = 0;
@@ -14,12 +14,6 @@ struct PlanarGraph {
     std::vector<Point2> points;
     std::vector<GraphSegment> segments;
 };
-
-// Twice the area of a triangle, positive when it is counter-clockwise. In double precision, products of floats that lie
-// near each other are exact.
-inline double DoubledArea(Point2 a, Point2 b, Point2 c) {
-    return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
-}
 
 inline double Distance(Point2 a, Point2 b) {
     const double x = double{b.x} - a.x;

@@ -1,6 +1,5 @@
 // The commands that rebuild what a terrain stores. Each works on copies, and stores them only once nothing can fail.
 
-#include <algorithm>
 #include <new>
 
 #include "common/geometry.h"
@@ -35,10 +34,6 @@ INode* NodeOf(Object* object) {
 
 Matrix3 TransformOf(INode* node, TimeValue t) { return node ? node->GetObjectTM(t) : Matrix3(); }
 
-bool HasFiniteVertices(const Mesh& mesh) {
-    return std::all_of(mesh.verts.begin(), mesh.verts.end(), [](Point3 vertex) { return IsFinite(vertex); });
-}
-
 }  // namespace
 
 void LandObject::GenerateSurface() try {
@@ -52,7 +47,7 @@ void LandObject::GenerateSurface() try {
     const bool insertsApplied = surfaceBuilder.ApplyInserts(surface, tm);
     surfaceBuilder.Clear();
     // A scale close to zero has an inverse, but one that makes the vertices overflow.
-    if (!HasFiniteVertices(surface)) return Prompt(refusal::kFlatTransform);
+    if (!AllFinite(surface.verts)) return Prompt(refusal::kFlatTransform);
 
     surface.buildNormals();
     MapAndStore(std::move(surface), tm);

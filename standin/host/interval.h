@@ -11,7 +11,6 @@ struct Interval {
     TimeValue start;
     TimeValue end;
 
-    constexpr bool Empty() const { return start > end; }
     constexpr bool InInterval(TimeValue t) const { return start <= t && t <= end; }
     constexpr Interval& operator&=(Interval other) {
         return *this = {std::max(start, other.start), std::min(end, other.end)};

@@ -67,11 +67,10 @@ bool ReadMaps(ILoad* iload, std::map<int, MeshMap>& maps) {
 template <typename AnyFace>
 bool IsValid(const std::vector<Point3>& points, const std::vector<AnyFace>& faces,
              std::array<DWORD, 3> AnyFace::*corners) {
-    const auto isFinite = [](Point3 point) { return IsFinite(point); };
     const auto isInRange = [&](const AnyFace& face) {
         return *std::max_element((face.*corners).begin(), (face.*corners).end()) < points.size();
     };
-    return std::all_of(points.begin(), points.end(), isFinite) && std::all_of(faces.begin(), faces.end(), isInRange);
+    return AllFinite(points) && std::all_of(faces.begin(), faces.end(), isInRange);
 }
 
 bool IsValid(const Mesh& mesh) {

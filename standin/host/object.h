@@ -9,7 +9,6 @@
 
 class CreateMouseCallBack;
 class INode;
-class ISubObjType;
 class Mesh;
 class ModContext;
 class Object;
@@ -41,7 +40,6 @@ public:
     virtual const char* GetObjectName() { return "Object"; }
     // Null for what is not placed with the mouse. The callback stays the module's.
     virtual CreateMouseCallBack* GetCreateMouseCallBack() { return nullptr; }
-    virtual ISubObjType* GetSubObjType(int /*i*/) { return nullptr; }
 
     virtual int Display(TimeValue /*t*/, INode* /*node*/, ViewExp* /*vpt*/, int /*flags*/) { return 0; }
     // Answers 1 for a hit.

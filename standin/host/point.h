@@ -1,8 +1,10 @@
 // Points and vectors in single precision.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float DEG_TO_RAD = 0.017453292f;
@@ -62,3 +64,7 @@ inline Point3 Normalize(Point3 a) {
 
 inline bool IsFinite(Point2 a) { return std::isfinite(a.x) && std::isfinite(a.y); }
 inline bool IsFinite(Point3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
+
+inline bool AllFinite(std::span<const Point3> points) {
+    return std::all_of(points.begin(), points.end(), [](Point3 p) { return IsFinite(p); });
+}

@@ -90,7 +90,6 @@ public:
     // REF_FAIL when a reference from the maker to this target would close a cycle.
     RefResult TestForLoop(ReferenceMaker* maker);
 
-    bool HasDependents() const { return !dependents.empty(); }
     // Empties every reference to this target, tells those who held one, drops its own references and frees it.
     void DeleteMe();
     // DeleteMe, unless somebody holds it.

@@ -1,7 +1,5 @@
 #include "runner/run.h"
 
-#include <algorithm>
-
 #include "host/driver/chunk_stream.h"
 #include "host/driver/scene_file.h"
 #include "runner/console.h"
@@ -37,11 +35,8 @@ Fault OpenScene(const std::filesystem::path& file, const ClassList& classes, App
 }
 
 Fault CheckResult(const Mesh& mesh) {
-    const auto allFinite = [](const std::vector<Point3>& points) {
-        return std::all_of(points.begin(), points.end(), [](Point3 point) { return IsFinite(point); });
-    };
-    bool finite = allFinite(mesh.verts);
-    for (const auto& [channel, map] : mesh.maps) finite = finite && allFinite(map.tv);
+    bool finite = AllFinite(mesh.verts);
+    for (const auto& [channel, map] : mesh.maps) finite = finite && AllFinite(map.tv);
     if (!finite) return Fault("the mesh has coordinates that are not finite");
     return mesh.faces.empty() ? Fault("the mesh has no faces") : Fault();
 }

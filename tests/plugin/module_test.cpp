@@ -28,6 +28,31 @@ INSTANTIATE_TEST_SUITE_P(Release, ModuleFile,
 TEST_P(ModuleFile, DescribesItself) {
     EXPECT_EQ(plugin.Version(), GetParam().version);
     EXPECT_EQ(plugin.Description(), "Brontel");
+
+    const struct {
+        SClass_ID family;
+        Class_ID id;
+        const char* name;
+        const char* category;
+    } expected[] = {
+        {0x820, {0x14292e5e, 0x16395a25}, "Vormex", ""},
+        {0x010, {0x14ec440d, 0x700c139b}, "Vormex", "Vormex"},
+        {0xC10, {0x51dc051a, 0x866d966f}, "VormexBorder", "Standard Primitives"},
+    };
+    ASSERT_EQ(plugin.Classes().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        ClassDesc2* desc = plugin.Classes()[i];
+        EXPECT_EQ(desc->SuperClassID(), expected[i].family);
+        EXPECT_EQ(desc->ClassID(), expected[i].id);
+        EXPECT_STREQ(desc->ClassName(), expected[i].name);
+        EXPECT_STREQ(desc->InternalName(), expected[i].name);
+        EXPECT_STREQ(desc->Category(), expected[i].category);
+
+        // A scene is saved with what the instance says, and loaded by what the descriptor says.
+        const Ref<ReferenceTarget> instance(desc->Create(FALSE));
+        EXPECT_EQ(instance->SuperClassID(), expected[i].family);
+        EXPECT_EQ(instance->ClassID(), expected[i].id);
+    }
 }
 
 TEST_P(ModuleFile, MakesATerrainThatCanBePickedConvertedClonedAndSaved) {

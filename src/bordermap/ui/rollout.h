@@ -19,7 +19,7 @@ public:
     void Update(TimeValue t) override;
     void DeleteThis() override { delete this; }
 
-    Class_ID ClassID() override { return kGradientEdgeClassId; }
+    Class_ID ClassID() override { return GradientEdge::kClassId; }
     void SetThing(ReferenceTarget* thing) override;
     ReferenceTarget* GetThing() override { return texmap; }
     void SetTime(TimeValue t) override;

@@ -6,8 +6,8 @@
 
 namespace {
 
-ISpinnerControl* SetUpSpinner(HWND dialog, const RowSpinner& setup) {
-    ISpinnerControl* spinner = GetISpinner(GetDlgItem(dialog, setup.spinnerId));
+SpinnerHandle SetUpSpinner(HWND dialog, const RowSpinner& setup) {
+    SpinnerHandle spinner(GetISpinner(GetDlgItem(dialog, setup.spinnerId)));
     spinner->SetLimits(setup.limits.low, setup.limits.high, !setup.isLength);
     if (setup.isLength) {
         spinner->SetAutoScale(TRUE);
@@ -43,7 +43,7 @@ void NodeListDlgProc::Update(TimeValue /*t*/) {
 
 void NodeListDlgProc::InitControls(HWND window) {
     dialog = window;
-    addButton = GetICustButton(GetDlgItem(dialog, kAddButton));
+    addButton.reset(GetICustButton(GetDlgItem(dialog, kAddButton)));
     addButton->SetType(CBT_CHECK);
     for (const RowSpinner& setup : rowSpinners) spinners.push_back(SetUpSpinner(dialog, setup));
     list->Attach(GetDlgItem(dialog, kNodeList), object->GetParamBlock(0));
@@ -51,15 +51,15 @@ void NodeListDlgProc::InitControls(HWND window) {
 
 void NodeListDlgProc::ReleaseControls() {
     pickMode->Stop();  // It uses the button.
-    ReleaseICustButton(std::exchange(addButton, nullptr));
-    for (ISpinnerControl* spinner : std::exchange(spinners, {})) ReleaseISpinner(spinner);
+    addButton.reset();
+    spinners.clear();
     dialog = nullptr;
 }
 
 void NodeListDlgProc::Command(TimeValue /*t*/, int id) {
     switch (id) {
         case kAddButton:
-            return pickMode->Start(list.get(), addButton);
+            return pickMode->Start(list.get(), addButton.get());
         case kRemoveButton:
             return list->RemoveSelected();
         case kUpButton:

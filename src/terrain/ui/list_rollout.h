@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "common/control_handle.h"
 #include "host/param_map.h"
 #include "terrain/land_object.h"
 #include "terrain/ui/node_list.h"
@@ -48,7 +49,7 @@ protected:
     const std::unique_ptr<NodeListBoxView> list;
     // These exist while the rollout is open.
     HWND dialog = nullptr;
-    std::vector<ISpinnerControl*> spinners;  // One for each of the rowSpinners.
+    std::vector<SpinnerHandle> spinners;  // One for each of the rowSpinners.
 
 private:
     void InitControls(HWND window);
@@ -57,5 +58,5 @@ private:
 
     const std::unique_ptr<NodePickMode> pickMode;
     const std::span<const RowSpinner> rowSpinners;
-    ICustButton* addButton = nullptr;
+    ButtonHandle addButton;
 };
