@@ -60,22 +60,24 @@ Metric2 LocalMetric(const float* below, const float* here, const float* above, f
     return PrincipalDirection({{zxx, zxy}, {zxy, zyy}}, maxLength).Transpose();
 }
 
-// A metric for each node, with each of its four numbers in a plane of its own.
+// A metric for each node. Each of its four numbers has a row of its own, so that a vector holds several nodes'.
 class LocalMetrics {
 public:
-    explicit LocalMetrics(int size) : xx(size, size), xy(size, size), yx(size, size), yy(size, size) {}
+    explicit LocalMetrics(int size) : numbers(size, 4 * size) {}
 
-    Metric2 Get(int x, int y) const { return {{xx[y][x], xy[y][x]}, {yx[y][x], yy[y][x]}}; }
+    Metric2 Get(int x, int y) const {
+        return {{numbers[4 * y][x], numbers[4 * y + 1][x]}, {numbers[4 * y + 2][x], numbers[4 * y + 3][x]}};
+    }
 
     void Set(int x, int y, const Metric2& metric) {
-        xx[y][x] = metric.col0.x;
-        xy[y][x] = metric.col0.y;
-        yx[y][x] = metric.col1.x;
-        yy[y][x] = metric.col1.y;
+        numbers[4 * y][x] = metric.col0.x;
+        numbers[4 * y + 1][x] = metric.col0.y;
+        numbers[4 * y + 2][x] = metric.col1.x;
+        numbers[4 * y + 3][x] = metric.col1.y;
     }
 
 private:
-    Plane<float> xx, xy, yx, yy;
+    Plane<float> numbers;
 };
 
 void SetBorderMetrics(int size, LocalMetrics& metrics) {
@@ -96,7 +98,7 @@ VECTORIZED void SetInteriorMetrics(const HeightGrid& grid, float maxLength, Loca
         const float* below = grid.heights[y - 1];
         const float* here = grid.heights[y];
         const float* above = grid.heights[y + 1];
-#pragma omp simd
+        INDEPENDENT_STEPS
         for (int x = 1; x < size - 1; ++x) {
             metrics.Set(x, y, LocalMetric(below + x, here + x, above + x, cellSize, maxLength));
         }
@@ -142,7 +144,7 @@ DistortionField BuildDistortion(const HeightGrid& grid, float shortestEdge) {
     SetInteriorMetrics(grid, std::min(1.0f, grid.cellSize / shortestEdge), metrics);
 
     // The X axis comes last, so that its plane can serve the other directions until then.
-    DistortionField field{{size, size}, {size, size, 0}, {size, size, 0}};
+    DistortionField field{{size, size}, {size, size}, {size, size}};
     for (int k = 1; k < kDirectionCount; ++k) {
         progress.Update(k * 100 / kDirectionCount);
         const Point2 direction = Direction(k, kDirectionCount);

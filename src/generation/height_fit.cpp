@@ -15,30 +15,44 @@ constexpr float kPull = 0.3f;
 constexpr float kAxisStiffness = 0.125f;
 constexpr float kDiagonalStiffness = 0.0625f;
 
-// For each sample, the length of the longest chain of earlier samples that it has to wait for because they share nodes.
-std::vector<int> WavesOf(std::span<const CellSample> samples, int gridSize) {
-    std::vector<int> waves;
-    waves.reserve(samples.size());
-    Plane<int> freeFrom(gridSize, gridSize, 0);
-    for (const CellSample& sample : samples) {
-        int* low = freeFrom[sample.y] + sample.x;
-        int* high = freeFrom[sample.y + 1] + sample.x;
-        const int wave = std::max({low[0], low[1], high[0], high[1]});
-        low[0] = low[1] = high[0] = high[1] = wave + 1;
-        waves.push_back(wave);
+// Samples are reordered only within runs of this many, so that the cells in use at one time stay in the cache.
+constexpr std::size_t kSamplesPerRun = 1 << 16;
+
+// Numbers the samples so that each comes in a later wave than all earlier samples with which it shares a node.
+BulkVector<int> WavesOf(std::span<const CellSample> samples, int gridSize) {
+    BulkVector<int> waves(samples.size());
+    Plane<int> freeFrom(gridSize, gridSize);
+    int firstOfRun = 0;
+    int waveCount = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (i % kSamplesPerRun == 0) firstOfRun = waveCount;
+        int* low = freeFrom[samples[i].y] + samples[i].x;
+        int* high = low + freeFrom.Stride();
+        waves[i] = std::max({firstOfRun, low[0], low[1], high[0], high[1]});
+        low[0] = low[1] = high[0] = high[1] = waves[i] + 1;
+        waveCount = std::max(waveCount, waves[i] + 1);
     }
     return waves;
 }
 
+// A number for each corner of a cell, in one vector register: lower left, lower right, upper left, upper right.
+using Corners [[gnu::vector_size(4 * sizeof(float))]] = float;
+
 VECTORIZED void PullTowards(Plane<float>& heights, std::span<const CellSample> samples) {
-    for (const auto [x, y, fx, fy, z] : samples) {
-        float* low = heights[y] + x;
-        float* high = low + heights.Stride();
-        const float pull = (z - Bilinear(low, high, fx, fy)) * kPull;
-        low[0] += pull * (1 - fx) * (1 - fy);
-        low[1] += pull * fx * (1 - fy);
-        high[0] += pull * (1 - fx) * fy;
-        high[1] += pull * fx * fy;
+    const std::ptrdiff_t up = heights.Stride();
+    float* const first = heights[0];
+    for (const auto& [x, y, fx, fy, z] : samples) {
+        float* const cell = first + y * up + x;
+        const Corners weights = (Corners{1, 0, 1, 0} - fx) * (Corners{1, 1, 0, 0} - fy) * Corners{1, -1, -1, 1};
+        Corners corners{cell[0], cell[1], cell[up], cell[up + 1]};
+        Corners fitted = corners * weights;
+        fitted += __builtin_shufflevector(fitted, fitted, 1, 0, 3, 2);
+        fitted += __builtin_shufflevector(fitted, fitted, 2, 3, 0, 1);
+        corners += (z - fitted) * (weights * kPull);
+        cell[0] = corners[0];
+        cell[1] = corners[1];
+        cell[up] = corners[2];
+        cell[up + 1] = corners[3];
     }
 }
 
@@ -116,8 +130,8 @@ void RefineGrid(HeightGrid& grid) {
     grid.cellSize *= 0.5f;
 }
 
-std::vector<CellSample> LocateSamples(const HeightGrid& grid, std::span<const Point3> samples, int stride) {
-    std::vector<CellSample> located;
+BulkVector<CellSample> LocateSamples(const HeightGrid& grid, std::span<const Point3> samples, int stride) {
+    BulkVector<CellSample> located;
     located.reserve(samples.size() / stride + 1);
     for (std::size_t i = 0; i < samples.size(); i += stride) {
         const Point2 g = MakePoint2(samples[i]) / grid.cellSize;
@@ -130,13 +144,13 @@ std::vector<CellSample> LocateSamples(const HeightGrid& grid, std::span<const Po
 
 // Along a spline each sample has to wait for the one before it, which leaves the processor mostly idle. But only the
 // order of samples that share a node matters, so a counting sort by wave can put independent ones side by side.
-std::vector<CellSample> InterleaveSamples(std::span<const CellSample> samples, int gridSize) {
-    const std::vector<int> waves = WavesOf(samples, gridSize);
-    std::vector<int> nextPlace(samples.size(), 0);
+BulkVector<CellSample> InterleaveSamples(std::span<const CellSample> samples, int gridSize) {
+    const BulkVector<int> waves = WavesOf(samples, gridSize);
+    BulkVector<int> nextPlace(waves.empty() ? 0 : *std::max_element(waves.begin(), waves.end()) + 1);
     for (const int wave : waves) ++nextPlace[wave];
     std::exclusive_scan(nextPlace.begin(), nextPlace.end(), nextPlace.begin(), 0);
 
-    std::vector<CellSample> interleaved(samples.size());
+    BulkVector<CellSample> interleaved(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) interleaved[nextPlace[waves[i]]++] = samples[i];
     return interleaved;
 }
@@ -166,7 +180,7 @@ void FitHeightGrid(HeightGrid& grid, std::span<const Point3> samples, int level)
     for (int i = 0; i < level; ++i) {
         RefineGrid(grid);
         const int stride = 1 << (level - i);
-        const std::vector<CellSample> used = InterleaveSamples(LocateSamples(grid, samples, stride), grid.Size());
+        const BulkVector<CellSample> used = InterleaveSamples(LocateSamples(grid, samples, stride), grid.Size());
         for (int pass = 0; pass < kPassesPerLevel; ++pass) {
             FitSamples(grid.heights, used);
             RelaxHeightGrid(grid.heights);

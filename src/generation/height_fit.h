@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "generation/height_grid.h"
 
@@ -24,10 +23,10 @@ HeightGrid InitGrid(Point2 origin, float extent);
 void RefineGrid(HeightGrid& grid);
 
 // Every stride-th sample. They are measured from the grid's origin, and lie inside the grid.
-std::vector<CellSample> LocateSamples(const HeightGrid& grid, std::span<const Point3> samples, int stride);
+BulkVector<CellSample> LocateSamples(const HeightGrid& grid, std::span<const Point3> samples, int stride);
 
 // The samples in an order that gives FitSamples the very same result in a fraction of the time.
-std::vector<CellSample> InterleaveSamples(std::span<const CellSample> samples, int gridSize);
+BulkVector<CellSample> InterleaveSamples(std::span<const CellSample> samples, int gridSize);
 
 // Pulls the corners of each sample's cell towards it, one sample after the other, four times over.
 void FitSamples(Plane<float>& heights, std::span<const CellSample> samples);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "generation/plane.h"
@@ -11,11 +12,6 @@ using MaterialId = std::uint16_t;
 // The cell, from 0 to `last`, that a grid coordinate falls in. Safe for any number, however large.
 inline int ClampedCell(float coordinate, int last) {
     return coordinate > 0 ? static_cast<int>(std::min(coordinate, static_cast<float>(last))) : 0;
-}
-
-// The value at the fractions (fx, fy) of a cell, whose corners are the first two values of each row.
-inline float Bilinear(const float* low, const float* high, float fx, float fy) {
-    return (low[0] * (1 - fx) + low[1] * fx) * (1 - fy) + (high[0] * (1 - fx) + high[1] * fx) * fy;
 }
 
 // The ground, as a square of nodes. Node (x, y) lies at origin + (x, y) * cellSize in the world.
@@ -35,7 +31,10 @@ struct HeightGrid {
         const Point2 g = ToGrid(position);
         const int x = ClampedCell(g.x, Size() - 2);
         const int y = ClampedCell(g.y, Size() - 2);
-        return Bilinear(heights[y] + x, heights[y + 1] + x, g.x - x, g.y - y);
+        const float fx = g.x - x;
+        const float fy = g.y - y;
+        const auto along = [&](const float* row) { return row[x] * (1 - fx) + row[x + 1] * fx; };
+        return along(heights[y]) * (1 - fy) + along(heights[y + 1]) * fy;
     }
 
     // The node at the lower left of a position or, beyond the grid, the nearest one on the border.

@@ -1,180 +1,172 @@
 #include "generation/mesher.h"
 
-#include <optional>
+#include <functional>
 #include <queue>
 #include <utility>
 
+#include "generation/linked_mesh.h"
 #include "generation/progress_bar.h"
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kSeedSides = 6;
+constexpr float kIdealAngle = PI / 3;
+constexpr float kWidestOpening = 5 * kIdealAngle;  // Anything wider is a front that has crossed itself.
+constexpr float kExcessKept = 0.6f;                // The share of its excess length that a long front edge keeps.
+constexpr int kSmoothingPasses = 2;
 
-int NextVertex(const MesherTriangle& t, int v) {
-    return v == t.vertex[0] ? t.vertex[1] : v == t.vertex[1] ? t.vertex[2] : v == t.vertex[2] ? t.vertex[0] : kNone;
-}
+// The front knows nothing beyond its neighbours, and about once in a few hundred meshes it turns a triangle over or
+// cuts a corner. Growth from another centre is unlikely to do so too. These are offsets as shares of the grid's side.
+constexpr std::array<Point2, 8> kCentreOffsets{{{0, 0},
+                                                {0.03f, 0.01f},
+                                                {-0.02f, 0.04f},
+                                                {-0.05f, -0.03f},
+                                                {0.04f, -0.07f},
+                                                {0.1f, 0.06f},
+                                                {-0.08f, 0.12f},
+                                                {-0.14f, -0.1f}}};
 
-int PrevVertex(const MesherTriangle& t, int v) {
-    return v == t.vertex[0] ? t.vertex[2] : v == t.vertex[1] ? t.vertex[0] : v == t.vertex[2] ? t.vertex[1] : kNone;
-}
-
+// The advancing front. It always takes the vertex nearest to the centre, and closes the angle there with a fan of
+// triangles that are about equilateral in the metric of the distortion field.
 class Mesher {
 public:
-    Mesher(const HeightGrid& grid, const DistortionField& field)
+    Mesher(const HeightGrid& grid, const DistortionField& field, Point2 centreOffset)
         : grid(grid),
           field(field),
           side(grid.Size() * grid.cellSize),
-          centre(grid.origin + Point2{side, side} * 0.5f) {}
-
-    void InitMesher() {
-        const Metric2 metric = field.MetricAt(grid, centre);
-        AddVertex(centre);
-        for (int k = 0; k < 6; ++k) AddVertex(centre + metric.Apply({std::cos(k * PI / 3), std::sin(k * PI / 3)}));
-        for (int k = 0; k < 6; ++k) AddTriangle(0, k + 1, (k + 1) % 6 + 1, grid.MaterialIdAt(centre));
+          square{grid.origin, grid.origin + Point2{side, side}},
+          centre(grid.origin + (Point2{0.5f, 0.5f} + centreOffset) * side),
+          vertexLimit(kSpareVertices + kVerticesPerNode * grid.Size() * grid.Size()) {
+        InitMesher();
     }
 
+    // False when the growth has ended. The nearest vertex may well be nearer than the last one: along a straight ridge
+    // the triangles are so long that the front comes back to the centre from their ends.
     bool AdvanceFront() {
-        while (!queue.empty()) {
+        while (!queue.empty() && front.size() < vertexLimit) {
             const auto [dist, v] = queue.top();
             queue.pop();
-            if (!states[v].active || states[v].dist != dist) continue;
-            if (frontRadius > 1.5f * dist) return false;
+            if (!front[v].active || front[v].dist != dist) continue;
             frontRadius = dist;
-            states[v].active = false;
+            front[v].active = false;
             ExpandVertex(v);
             return true;
         }
         return false;
     }
 
+    // Of the way from the middle of the grid to a corner.
     int Percent() const { return static_cast<int>(frontRadius * 100 / (side / std::numbers::sqrt2_v<float>)); }
 
-    void SmoothMaterialIds() {
-        for (MesherTriangle& triangle : mesh.triangles) {
-            const auto [u, v, w] = triangle.vertex;
-            const int a = NeighbourMaterialId(u, v);
-            const int b = NeighbourMaterialId(v, w);
-            const int c = NeighbourMaterialId(w, u);
-            const int shared = a == b || a == c ? a : b == c ? b : 0;
-            if (shared > 0) triangle.materialId = shared;
-        }
-    }
-
-    PlanMesh mesh;
+    LinkedMesh mesh;
 
 private:
-    struct State {
-        std::vector<int> faces;
+    // Edges are about a cell long at the least, so only a front that runs in circles makes this many vertices.
+    static constexpr std::size_t kVerticesPerNode = 2;
+    static constexpr std::size_t kSpareVertices = 1000;
+
+    struct FrontVertex {
+        float dist = 0;  // From the centre.
         bool active = true;
-        float dist = 0;
     };
 
-    Point2 Position(int v) const { return mesh.vertices[v].position; }
+    // A distance and a vertex. The queue keeps an entry when its vertex moves, and passes it over when it comes up.
+    using QueueEntry = std::pair<float, int>;
 
-    void Place(int v, Point2 position) {
-        mesh.vertices[v].position = position;
-        states[v].dist = Length(position - centre);
-        if (states[v].active) queue.emplace(states[v].dist, v);
+    void InitMesher() {
+        const Metric2 metric = field.MetricAt(grid, centre);
+        const int hub = AddVertex(centre);
+        for (int k = 0; k < kSeedSides; ++k) {
+            AddVertex(centre + metric.Apply({std::cos(k * kIdealAngle), std::sin(k * kIdealAngle)}));
+        }
+        for (int k = 1; k <= kSeedSides; ++k) mesh.AddTriangle(hub, k, k % kSeedSides + 1, grid.MaterialIdAt(centre));
+    }
+
+    // Vectors are in the metric at the vertex, where the preferred edge has length 1.
+    void ExpandVertex(int v) {
+        const Point2 at = mesh.Position(v);
+        if (!square.Contains(at)) return;
+        const auto neighbours = mesh.FindFrontNeighbours(v);
+        if (!neighbours) return;
+        const auto [prev, next] = *neighbours;
+
+        const Metric2 metric = field.MetricAt(grid, at);
+        const Point2 toPrev = metric.Inverse().Apply(mesh.Position(prev) - at);
+        const Point2 toNext = metric.Inverse().Apply(mesh.Position(next) - at);
+        const Point2 across{-toPrev.y, toPrev.x};
+        const float open = PI - std::atan2(DotProd(toNext, across), -DotProd(toNext, toPrev));
+        if (open < kIdealAngle / 2 || open > kWidestOpening) return MergeVertices(prev, next);
+
+        const auto shorten = [&](int neighbour, Point2 edge) {
+            const float length = Length(edge);
+            if (length <= 1) return edge;
+            const Point2 shorter = edge * ((kExcessKept * length + (1 - kExcessKept)) / length);
+            MoveVertex(neighbour, at + metric.Apply(shorter));
+            return shorter;
+        };
+        shorten(next, toNext);
+        const Point2 along = shorten(prev, toPrev);
+
+        const int count = static_cast<int>(open / kIdealAngle + 0.5f);
+        const int materialId = grid.MaterialIdAt(at);
+        int from = prev;
+        for (int k = 1; k < count; ++k) {
+            const float angle = open * k / count;
+            const int to = AddVertex(at + metric.Apply(Normalize(across * std::sin(angle) + along * std::cos(angle))));
+            mesh.AddTriangle(v, from, to, materialId);
+            from = to;
+        }
+        mesh.AddTriangle(v, from, next, materialId);
     }
 
     int AddVertex(Point2 position) {
-        const int v = static_cast<int>(states.size());
-        mesh.vertices.emplace_back();
-        states.emplace_back();
-        Place(v, position);
+        const int v = mesh.AddVertex(position);
+        front.emplace_back();
+        Enqueue(v);
         return v;
     }
 
-    void AddTriangle(int a, int b, int c, int id) {
-        for (const int v : {a, b, c}) states[v].faces.push_back(static_cast<int>(mesh.triangles.size()));
-        mesh.triangles.push_back({{a, b, c}, id});
+    void MoveVertex(int v, Point2 position) {
+        mesh.MoveVertex(v, position);
+        Enqueue(v);
     }
 
-    std::optional<std::pair<int, int>> FindFrontNeighbours(int v) const {
-        int prev = kNone;
-        int next = kNone;
-        for (const int f : states[v].faces) {
-            if (prev == kNone) prev = PrevVertex(mesh.triangles[f], v);
-            if (next == kNone) next = NextVertex(mesh.triangles[f], v);
-            for (const int g : states[v].faces) {
-                if (NextVertex(mesh.triangles[g], v) == prev) prev = kNone;
-                if (PrevVertex(mesh.triangles[g], v) == next) next = kNone;
-            }
-        }
-        if (prev == kNone || next == kNone) return std::nullopt;
-        return std::pair(prev, next);
+    void MergeVertices(int kept, int dropped) {
+        mesh.ReplaceVertex(dropped, kept);
+        MoveVertex(kept, (mesh.Position(kept) + mesh.Position(dropped)) * 0.5f);
+        front[dropped].active = false;
     }
 
-    void MergeVertices(int a, int b) {
-        for (const int f : std::vector(states[b].faces)) {
-            std::replace(mesh.triangles[f].vertex.begin(), mesh.triangles[f].vertex.end(), b, a);
-            states[a].faces.push_back(f);
-        }
-        Place(a, (Position(a) + Position(b)) * 0.5f);
-        states[b].active = false;
-    }
-
-    void ExpandVertex(int vi) {
-        const Point2 v = Position(vi);
-        const Point2 offset = v - grid.origin;
-        if (offset.x < 0 || offset.y < 0 || offset.x > side || offset.y > side) return;
-        const auto neighbours = FindFrontNeighbours(vi);
-        if (!neighbours) return;
-        const auto [prev, next] = *neighbours;
-        const Metric2 metric = field.MetricAt(grid, v);
-        const Metric2 inverse = metric.Inverse();
-        Point2 dp = inverse.Apply(Position(next) - v);
-        Point2 dpy = inverse.Apply(v - Position(prev));
-        const Point2 dpx{dpy.y, -dpy.x};
-        float open = PI - std::atan2(DotProd(dp, dpx), DotProd(dp, dpy));
-        if (open > 5.0f / 3 * PI) open -= 2 * PI;
-        const int count = static_cast<int>(open / PI * 3 + 0.5f);
-        if (count < 1) return MergeVertices(prev, next);
-        if (const float length = Length(dp); length > 1) {
-            dp = dp * ((0.6f * length + 0.4f) / length);
-            Place(next, v + metric.Apply(dp));
-        }
-        if (const float length = Length(dpy); length > 1) {
-            dpy = dpy * ((0.6f * length + 0.4f) / length);
-            Place(prev, v - metric.Apply(dpy));
-        }
-        int from = prev;
-        for (int k = 1; k <= count; ++k) {
-            const float angle = open * k / count;
-            const Point2 direction = Normalize(dpx * std::sin(angle) - dpy * std::cos(angle));
-            const int to = k < count ? AddVertex(v + metric.Apply(direction)) : next;
-            AddTriangle(vi, from, to, grid.MaterialIdAt(v));
-            from = to;
-        }
-    }
-
-    int NeighbourMaterialId(int a, int b) const {
-        for (const int f : states[a].faces) {
-            if (PrevVertex(mesh.triangles[f], a) == b) return mesh.triangles[f].materialId;
-        }
-        return 0;
+    void Enqueue(int v) {
+        front[v].dist = Length(mesh.Position(v) - centre);
+        queue.emplace(front[v].dist, v);
     }
 
     const HeightGrid& grid;
     const DistortionField& field;
     const float side;
+    const FBox2 square;  // The front stops once it is outside.
     const Point2 centre;
-    std::vector<State> states;
-    std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> queue;
+    const std::size_t vertexLimit;
+    std::vector<FrontVertex> front;  // For every vertex of the mesh.
+    std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue;
     float frontRadius = 0;
 };
 
 }  // namespace
 
-PlanMesh GrowMesh(const HeightGrid& grid, const DistortionField& field) {
-    Mesher mesher(grid, field);
-    mesher.InitMesher();
+std::optional<PlanMesh> GrowMesh(const HeightGrid& grid, const DistortionField& field, const FBox2& required) {
     ProgressBar progress("Mesh Building");
-    while (mesher.AdvanceFront()) {
-        progress.UpdateIfChanged(mesher.Percent());
-        if (progress.Cancelled()) break;
+    for (const Point2 offset : kCentreOffsets) {
+        Mesher mesher(grid, field, offset);
+        while (mesher.AdvanceFront()) {
+            progress.UpdateIfChanged(mesher.Percent());
+            if (progress.Cancelled()) break;
+        }
+        if (progress.Cancelled() || mesher.mesh.IsSoundOver(required)) {
+            for (int pass = 0; pass < kSmoothingPasses; ++pass) mesher.mesh.SmoothMaterialIds();
+            return std::move(mesher.mesh).Take();
+        }
     }
-    mesher.SmoothMaterialIds();
-    mesher.SmoothMaterialIds();
-    return std::move(mesher.mesh);
+    return std::nullopt;
 }

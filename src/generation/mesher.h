@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "generation/distortion_field.h"
+#include "host/box.h"
 
 // A vertex that was merged into another stays in the list, though no triangle uses it.
 struct MesherVertex {
@@ -21,5 +23,7 @@ struct PlanMesh {
     std::vector<MesherTriangle> triangles;
 };
 
-// Shows a progress bar. When the user cancels, the mesh is what has grown so far.
-PlanMesh GrowMesh(const HeightGrid& grid, const DistortionField& field);
+// A mesh that covers `required`, a box well inside the grid, with no triangle inside out and no edge used twice in one
+// direction; or none, if that cannot be had. Shows a progress bar. When the user cancels, the mesh is whatever has
+// grown so far.
+std::optional<PlanMesh> GrowMesh(const HeightGrid& grid, const DistortionField& field, const FBox2& required);

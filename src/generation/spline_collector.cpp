@@ -44,9 +44,9 @@ std::int64_t SplineCollector::CountSamples(double step) const {
 }
 
 // Each segment is sampled backwards from its end, starting with whatever the one before it left over.
-std::vector<Point3> SplineCollector::Sample(double step, Point2 origin) const {
+BulkVector<Point3> SplineCollector::Sample(double step, Point2 origin) const {
     const auto count = static_cast<std::size_t>(CountSamples(step));
-    std::vector<Point3> samples;
+    BulkVector<Point3> samples;
     samples.reserve(count);
 
     double distance = step * 0.5;

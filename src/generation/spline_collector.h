@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "generation/bulk_vector.h"
 #include "host/box.h"
 #include "host/param_block.h"
 
@@ -26,7 +27,7 @@ public:
     // The step is a distance in plan.
     std::int64_t CountSamples(double step) const;
     // X and Y are measured from `origin`, which keeps the samples precise however far out the splines lie.
-    std::vector<Point3> Sample(double step, Point2 origin) const;
+    BulkVector<Point3> Sample(double step, Point2 origin) const;
 
 private:
     std::vector<SplineSegment> segments;

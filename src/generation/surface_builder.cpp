@@ -37,6 +37,7 @@ float ShortestEdgeAt(float magnitude) { return kStepsPerEdge * (std::nextafter(m
 struct Site {
     Site(const Box3& box, int level)
         : level(level),
+          plan{MakePoint2(box.pmin), MakePoint2(box.pmax)},
           extent(std::max(box.pmax.x - box.pmin.x, box.pmax.y - box.pmin.y) * kGridOverSplines),
           origin(MakePoint2(box.pmin + box.pmax) * 0.5f - Point2{extent, extent} * 0.5f),
           magnitude(std::max(LargestCoordinate(box.pmin), LargestCoordinate(box.pmax))) {}
@@ -48,6 +49,7 @@ struct Site {
     }
 
     int level;
+    FBox2 plan;  // Of the splines.
     float extent;
     Point2 origin;
     float magnitude;  // Of the splines' largest coordinate.
@@ -99,22 +101,24 @@ HeightGrid ShapeGround(const SplineCollector& splines, std::span<const Platform>
 bool SurfaceBuilder::Build(IParamBlock2* pblock) {
     Clear();
     SplineCollector splines;
-    if (!splines.Collect(pblock)) {
-        refusal = refusal::kNoSplines;
-        return false;
-    }
+    if (!splines.Collect(pblock)) return Refuse(refusal::kNoSplines);
     const std::vector<Platform> platforms = CollectPlatforms(pblock);
     const Site site(splines.Bounds(), pblock->GetInt(kIterations));
-    refusal = FindRefusal(splines, platforms, site);
-    if (refusal) return false;
+    if (const char* reason = FindRefusal(splines, platforms, site)) return Refuse(reason);
 
     HeightGrid ground = ShapeGround(splines, platforms, site, static_cast<MaterialId>(pblock->GetInt(kSplineId)));
-    PlanMesh mesh = GrowMesh(ground, BuildDistortion(ground, ShortestEdgeAt(site.magnitude)));
+    std::optional<PlanMesh> mesh = GrowMesh(ground, BuildDistortion(ground, ShortestEdgeAt(site.magnitude)), site.plan);
+    if (!mesh) return Refuse(refusal::kNoMesh);
 
     grid = std::move(ground);
-    vertices = std::move(mesh.vertices);
-    triangles = std::move(mesh.triangles);
+    vertices = std::move(mesh->vertices);
+    triangles = std::move(mesh->triangles);
     return true;
+}
+
+bool SurfaceBuilder::Refuse(const char* reason) {
+    refusal = reason;
+    return false;
 }
 
 void SurfaceBuilder::Clear() {

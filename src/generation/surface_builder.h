@@ -35,6 +35,8 @@ public:
     std::vector<MesherTriangle> triangles;
 
 private:
+    bool Refuse(const char* reason);
+
     std::vector<InsertContour> inserts;
     const char* refusal = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "generation/sweeps.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>

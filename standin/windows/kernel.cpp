@@ -4,11 +4,14 @@
 #include <cassert>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include "windows/instance.h"
@@ -44,6 +47,15 @@ std::uint64_t AddressSpaceLeft() {
     return limit.rlim_cur - std::min<std::uint64_t>(used, limit.rlim_cur);
 }
 
+// What was mapped for each answer of VirtualAlloc.
+struct Mapping {
+    void* start;
+    std::size_t size;
+};
+
+std::mutex mappingsLock;
+std::map<void*, Mapping> mappings;
+
 }  // namespace
 
 BOOL DisableThreadLibraryCalls(HINSTANCE instance) {
@@ -64,6 +76,30 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status) {
     const std::uint64_t available = StatusBytes("/proc/meminfo", "MemAvailable:").value_or(kUnlimited);
     *status = {std::min(available, ContainerLimit()), AddressSpaceLeft()};
     return TRUE;
+}
+
+std::size_t GetLargePageMinimum() { return std::size_t{2} << 20; }
+
+// Linux gives large pages, when it can, to the aligned part of a mapping that asks for them.
+void* VirtualAlloc(void* /*address*/, std::size_t size, DWORD type, DWORD /*protection*/) {
+    const bool large = (type & MEM_LARGE_PAGES) != 0;
+    const std::size_t alignment = large ? GetLargePageMinimum() : 1;
+    std::size_t room = size + alignment - 1;
+    const Mapping mapping{mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0), room};
+    if (mapping.start == MAP_FAILED) return nullptr;
+
+    void* address = mapping.start;
+    std::align(alignment, size, address, room);
+    if (large) madvise(address, size, MADV_HUGEPAGE);
+    const std::lock_guard lock(mappingsLock);
+    mappings[address] = mapping;
+    return address;
+}
+
+BOOL VirtualFree(void* address, std::size_t /*size*/, DWORD /*type*/) {
+    const std::lock_guard lock(mappingsLock);
+    const auto entry = mappings.extract(address);
+    return entry && munmap(entry.mapped().start, entry.mapped().size) == 0;
 }
 
 HANDLE CreateMutexA(void* /*attributes*/, BOOL initialOwner, const char* /*name*/) {

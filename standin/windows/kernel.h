@@ -1,6 +1,7 @@
 // Modules, memory and locks. Every function here may be called from any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "windows/types.h"
@@ -22,6 +23,19 @@ struct MEMORYSTATUSEX {
 };
 
 BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status);
+
+constexpr DWORD MEM_COMMIT = 0x1000;
+constexpr DWORD MEM_RESERVE = 0x2000;
+constexpr DWORD MEM_RELEASE = 0x8000;
+constexpr DWORD MEM_LARGE_PAGES = 0x20000000;
+constexpr DWORD PAGE_READWRITE = 0x04;
+
+std::size_t GetLargePageMinimum();
+// Whole pages of zeros, reserved and committed at once at an address of the system's choice; or null. Large pages may
+// be refused where ordinary ones are not, and the size must be a multiple of theirs.
+void* VirtualAlloc(void* address, std::size_t size, DWORD type, DWORD protection);
+// Releases all of an allocation: the size is 0 and the type MEM_RELEASE.
+BOOL VirtualFree(void* address, std::size_t size, DWORD type);
 
 // A kernel mutex is re-entrant, and only its holder may release it.
 using HANDLE = struct KernelHandle*;
