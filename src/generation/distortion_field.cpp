@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/geometry.h"
 #include "generation/progress_bar.h"
 #include "generation/sweeps.h"
 #include "generation/vectorized.h"
@@ -60,20 +61,22 @@ Metric2 LocalMetric(const float* below, const float* here, const float* above, f
     return PrincipalDirection({{zxx, zxy}, {zxy, zyy}}, maxLength).Transpose();
 }
 
-// A metric for each node. Each of its four numbers has a row of its own, so that a vector holds several nodes'.
+// A metric for each node. Turning its image changes no length, so it is kept turned until col0 lies along X. Each of
+// the three numbers that remain has a row of its own, so that one vector holds it for several nodes.
 class LocalMetrics {
 public:
-    explicit LocalMetrics(int size) : numbers(size, 4 * size) {}
+    explicit LocalMetrics(int size) : numbers(size, 3 * size) {}
 
-    Metric2 Get(int x, int y) const {
-        return {{numbers[4 * y][x], numbers[4 * y + 1][x]}, {numbers[4 * y + 2][x], numbers[4 * y + 3][x]}};
+    float LengthAt(int x, int y, Point2 v) const {
+        return Length(Point2{numbers[3 * y][x] * v.x + numbers[3 * y + 1][x] * v.y, numbers[3 * y + 2][x] * v.y});
     }
 
     void Set(int x, int y, const Metric2& metric) {
-        numbers[4 * y][x] = metric.col0.x;
-        numbers[4 * y + 1][x] = metric.col0.y;
-        numbers[4 * y + 2][x] = metric.col1.x;
-        numbers[4 * y + 3][x] = metric.col1.y;
+        const float length = Length(metric.col0);
+        const Point2 axis{length > 0 ? metric.col0.x / length : 1, length > 0 ? metric.col0.y / length : 0};
+        numbers[3 * y][x] = length;
+        numbers[3 * y + 1][x] = DotProd(axis, metric.col1);
+        numbers[3 * y + 2][x] = Cross2D(axis, metric.col1);
     }
 
 private:
@@ -110,7 +113,7 @@ VECTORIZED void MeasureEdges(const LocalMetrics& metrics, Point2 direction, Plan
     const int size = lengths.Width();
     for (int y = 0; y < size; ++y) {
         float* __restrict row = lengths[y];
-        for (int x = 0; x < size; ++x) row[x] = 1 / Length(metrics.Get(x, y).Apply(direction));
+        for (int x = 0; x < size; ++x) row[x] = 1 / metrics.LengthAt(x, y, direction);
     }
 }
 

@@ -15,6 +15,4 @@ struct Metric2 {
         const float f = 1 / Determinant();
         return {Point2{col1.y, -col0.y} * f, Point2{-col1.x, col0.x} * f};
     }
-
-    bool operator==(const Metric2&) const = default;
 };

@@ -25,7 +25,7 @@ constexpr float kStepsPerEdge = 8;
 
 // The most that is held at once: heights, IDs, local metrics and the distortion field for a node; and for a sample,
 // itself and its share of the copies that InterleaveSamples works with.
-constexpr std::uint64_t kBytesPerNode = 34;
+constexpr std::uint64_t kBytesPerNode = 30;
 constexpr std::uint64_t kBytesPerSample = 32;
 
 float LargestCoordinate(Point3 p) { return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}); }

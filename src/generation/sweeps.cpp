@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "generation/vectorized.h"
 
@@ -12,61 +13,79 @@ namespace {
 constexpr auto kLower = [](float a, float b) { return a < b ? a : b; };
 constexpr auto kHigher = [](float a, float b) { return a > b ? a : b; };
 
-// Within a row each step waits for the one before it, so several rows are swept side by side.
-constexpr int kRowsAtOnce = 8;
+// Within a row each step waits for the one before it, so a strip of rows is swept side by side.
+constexpr int kStripRows = 8;
 
 template <int kRows, typename Choose>
-void SweepWithinRows(Plane<float>& values, int firstRow, int dx, float change, Choose choose) {
-    float* const rows = values[firstRow];
-    const std::ptrdiff_t stride = values.Stride();
-    const int width = values.Width();
-    std::ptrdiff_t x = dx > 0 ? 0 : width - 1;
-
+void SweepSideBySide(Plane<float>& values, int firstRow, int dx, float change, Choose choose) {
+    float* column = values[firstRow] + (dx > 0 ? 0 : values.Width() - 1);
+    const std::ptrdiff_t up = values.Stride();
     std::array<float, kRows> carried;
-    for (int i = 0; i < kRows; ++i) carried[i] = rows[i * stride + x];
-    for (int steps = 1; steps < width; ++steps) {
-        x += dx;
-        for (int i = 0; i < kRows; ++i) {
-            carried[i] = choose(carried[i] + change, rows[i * stride + x]);
-            rows[i * stride + x] = carried[i];
-        }
+    for (int i = 0; i < kRows; ++i) carried[i] = column[i * up];
+    for (int steps = values.Width() - 1; steps > 0; --steps) {
+        column += dx;
+        for (int i = 0; i < kRows; ++i) column[i * up] = carried[i] = choose(carried[i] + change, column[i * up]);
     }
 }
 
+// One cell at a time to the left or right. The last strip may be short.
 template <typename Choose>
-void SweepAlongRows(Plane<float>& values, int dx, float change, Choose choose) {
+void SweepStrip(Plane<float>& values, int firstRow, int dx, float change, Choose choose) {
     assert(std::abs(dx) == 1);
-    int y = 0;
-    for (; y + kRowsAtOnce <= values.Height(); y += kRowsAtOnce) {
-        SweepWithinRows<kRowsAtOnce>(values, y, dx, change, choose);
+    if (firstRow + kStripRows <= values.Height()) {
+        SweepSideBySide<kStripRows>(values, firstRow, dx, change, choose);
+    } else {
+        for (int y = firstRow; y < values.Height(); ++y) SweepSideBySide<1>(values, y, dx, change, choose);
     }
-    for (; y < values.Height(); ++y) SweepWithinRows<1>(values, y, dx, change, choose);
 }
 
-// From one row to another the steps are independent. Only the first `width` columns take part.
+// Each value becomes the choice of itself and the value a step before it plus the change.
 template <typename Choose>
-void SweepAcrossRows(Plane<float>& values, int width, int dx, int dy, float change, Choose choose) {
-    const int begin = std::max(dx, 0);
-    const int end = width + std::min(dx, 0);
-    for (int i = std::abs(dy); i < values.Height(); ++i) {
-        const int y = dy > 0 ? i : values.Height() - 1 - i;
-        const float* __restrict source = values[y - dy];
-        float* __restrict target = values[y];
-        for (int x = begin; x < end; ++x) target[x] = choose(source[x - dx] + change, target[x]);
+void Sweep(Plane<float>& values, int dx, int dy, float change, Choose choose) {
+    const int width = values.Width();
+    const int height = values.Height();
+    if (width <= std::abs(dx)) return;
+    if (dy == 0) {
+        for (int y = 0; y < height; y += kStripRows) SweepStrip(values, y, dx, change, choose);
+        return;
+    }
+    for (int i = std::abs(dy); i < height; ++i) {
+        const int y = dy > 0 ? i : height - 1 - i;
+        const float* source = values[y - dy] + std::max(-dx, 0);
+        float* target = values[y] + std::max(dx, 0);
+        INDEPENDENT_STEPS
+        for (int x = 0; x < width - std::abs(dx); ++x) target[x] = choose(source[x] + change, target[x]);
     }
 }
 
-// Each value becomes the lower (for a rise) or the higher (for a drop) of itself and its predecessor plus the change.
-VECTORIZED void Sweep(Plane<float>& values, int width, int dx, int dy, float change) {
-    if (width == 0) return;
-    const auto sweep = [&](auto choose) {
-        if (dy == 0) {
-            SweepAlongRows(values, dx, change, choose);
-        } else {
-            SweepAcrossRows(values, width, dx, dy, change, choose);
-        }
+VECTORIZED void SweepLower(Plane<float>& values, int dx, int dy, float rise) { Sweep(values, dx, dy, rise, kLower); }
+VECTORIZED void SweepHigher(Plane<float>& values, int dx, int dy, float drop) { Sweep(values, dx, dy, -drop, kHigher); }
+
+// Steps into a row from the three nearest nodes of the row beside it.
+void StepFromRow(const float* source, float* target, int width, float step) {
+    const float diagonal = step * std::numbers::sqrt2_v<float>;
+    const auto limit = [&](int x, float beside) {
+        target[x] = kLower(kLower(source[x] + step, beside + diagonal), target[x]);
     };
-    change > 0 ? sweep(kLower) : sweep(kHigher);
+    limit(0, source[1]);
+    INDEPENDENT_STEPS
+    for (int x = 1; x < width - 1; ++x) limit(x, kLower(source[x - 1], source[x + 1]));
+    limit(width - 1, source[width - 2]);
+}
+
+// A shortest way can always go along its row first, and then only up or only down. So two passes do, where a sweep for
+// each direction would fetch the grid from memory eight times.
+VECTORIZED void PropagateUpAndDown(Plane<float>& values, float step) {
+    const int width = values.Width();
+    const int height = values.Height();
+    for (int y = 0; y < height; ++y) {
+        if (y % kStripRows == 0) {
+            SweepStrip(values, y, 1, step, kLower);
+            SweepStrip(values, y, -1, step, kLower);
+        }
+        if (y > 0) StepFromRow(values[y - 1], values[y], width, step);
+    }
+    for (int y = height - 1; y > 0; --y) StepFromRow(values[y], values[y - 1], width, step);
 }
 
 float StepLength(int dx, int dy) { return std::sqrt(static_cast<float>(dx * dx + dy * dy)); }
@@ -74,20 +93,14 @@ float StepLength(int dx, int dy) { return std::sqrt(static_cast<float>(dx * dx +
 }  // namespace
 
 void GrowUpperBound(Plane<float>& values, float rise, int dx, int dy) {
-    Sweep(values, values.Width(), dx, dy, StepLength(dx, dy) * rise);
+    SweepLower(values, dx, dy, StepLength(dx, dy) * rise);
 }
 
 void GrowLowerBound(Plane<float>& values, float drop, int dx, int dy) {
-    Sweep(values, values.Width(), dx, dy, StepLength(dx, dy) * -drop);
+    SweepHigher(values, dx, dy, StepLength(dx, dy) * drop);
 }
 
 void PropagateSlopeMin(Plane<float>& values, float step) {
-    GrowUpperBound(values, step, 1, 0);
-    GrowUpperBound(values, step, -1, 0);
-    Sweep(values, values.Width() - 1, 0, 1, step);
-    Sweep(values, values.Width() - 1, 0, -1, step);
-    GrowUpperBound(values, step, 1, 1);
-    GrowUpperBound(values, step, -1, -1);
-    GrowUpperBound(values, step, -1, 1);
-    GrowUpperBound(values, step, 1, -1);
+    assert(values.Width() >= 2);
+    PropagateUpAndDown(values, step);
 }

@@ -10,6 +10,6 @@ void GrowUpperBound(Plane<float>& values, float rise, int dx, int dy);
 // Likewise raises every value that falls short by more than `drop` for each cell.
 void GrowLowerBound(Plane<float>& values, float drop, int dx, int dy);
 
-// Lowers values until they grow by at most `step` a cell along the rows, then the columns (all but the last), then the
-// diagonals.
+// Lowers every value to at most any other plus `step` for each cell of the shortest way between the two along rows,
+// columns and diagonals.
 void PropagateSlopeMin(Plane<float>& values, float step);

@@ -41,7 +41,7 @@ TEST_F(Workflow, FromContoursToADrapedPath) {
     Node* land = app.CreateWithMouse(Class(GEOMOBJECT_CLASS_ID), app.viewport.Project({0, 0, 0}),
                                      app.viewport.Project({150, 0, 0}));
     app.BeginEditing(land);
-    parameters.Enter(kIterationsEdit, "6");
+    parameters.Enter(kIterationsEdit, "8");
     splines.Add({{100, 0, 0}});
     splines.Enter(kMaterialIdEdit, "9");
     platforms.Add({{25, -15, kPadHeight}});
