@@ -7,18 +7,16 @@ bool Straddles(Point2 p, Point2 q, Point2 lineStart, Point2 lineEnd) {
     return (Cross2D(direction, p - lineStart) > 0) != (Cross2D(direction, q - lineStart) > 0);
 }
 
-// Whether a ray from p towards +x meets the edge from a to b. An edge owns its lower end but not its upper one, so a
-// ray through a corner counts once, and a level edge never counts.
-bool RayCrossesEdge(Point2 p, Point2 a, Point2 b) {
-    if ((a.y <= p.y) == (b.y <= p.y)) return false;
-    const double t = (double{p.y} - a.y) / (double{b.y} - a.y);
-    return a.x + (double{b.x} - a.x) * t > p.x;
-}
-
 }  // namespace
 
 bool SegmentsCross2D(Point2 a0, Point2 a1, Point2 b0, Point2 b1) {
     return Straddles(b0, b1, a0, a1) && Straddles(a0, a1, b0, b1);
+}
+
+bool RayCrossesEdge(Point2 p, Point2 a, Point2 b) {
+    if ((a.y <= p.y) == (b.y <= p.y)) return false;
+    const double t = (double{p.y} - a.y) / (double{b.y} - a.y);
+    return a.x + (double{b.x} - a.x) * t > p.x;
 }
 
 bool PointInPolygon2D(Point2 p, std::span<const Point2> polygon) {

@@ -21,6 +21,10 @@ inline double DoubledArea(Point2 a, Point2 b, Point2 c) {
 // cross, and one that only touches another crosses it when it leaves to the left.
 bool SegmentsCross2D(Point2 a0, Point2 a1, Point2 b0, Point2 b1);
 
+// Whether a ray from p towards +x meets the edge from a to b. An edge owns its lower end but not its upper one, so a
+// ray through a corner counts once, and a level edge never counts.
+bool RayCrossesEdge(Point2 p, Point2 a, Point2 b);
+
 // The even-odd rule. The last corner joins the first.
 bool PointInPolygon2D(Point2 p, std::span<const Point2> polygon);
 

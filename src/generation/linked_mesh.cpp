@@ -12,10 +12,7 @@ constexpr int kUsualFacesAtVertex = 8;
 int NextVertex(const MesherTriangle& t, int v) { return t.vertex[v == t.vertex[0] ? 1 : v == t.vertex[1] ? 2 : 0]; }
 int PrevVertex(const MesherTriangle& t, int v) { return t.vertex[v == t.vertex[0] ? 2 : v == t.vertex[1] ? 0 : 1]; }
 
-// Whether p lies to the left of the line from a to b. Double precision keeps the sign right for a sliver.
-bool IsLeftOf(Point2 a, Point2 b, Point2 p) {
-    return (double{b.x} - a.x) * (double{p.y} - a.y) > (double{b.y} - a.y) * (double{p.x} - a.x);
-}
+bool IsLeftOf(Point2 a, Point2 b, Point2 p) { return DoubledArea(a, b, p) > 0; }
 
 // Either a side of the box or the line through the edge separates the two.
 bool EdgeMissesBox(Point2 a, Point2 b, const FBox2& box) {
