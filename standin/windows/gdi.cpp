@@ -75,7 +75,7 @@ namespace windows {
 
 CairoContext DrawIn(HDC dc, COLORREF color) {
     Window* window = Find(dc->window);
-    CairoContext context = window ? window->pixels.Draw() : standin::Image().Draw();
+    CairoContext context = window ? windows::PixelsOf(*window).Draw() : standin::Image().Draw();
     AddRectangle(context.get(), dc->clip);
     cairo_clip(context.get());
     cairo_set_source_rgb(context.get(), GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);

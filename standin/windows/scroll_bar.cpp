@@ -21,14 +21,12 @@ constexpr COLORREF kTrackColor = RGB(244, 244, 244);
 HWND draggedWindow = nullptr;
 int gripOffset = 0;
 
-RECT BarRect(const Window& window) {
-    return {window.pixels.Width() - kSide, 0, window.pixels.Width(), window.pixels.Height()};
-}
+RECT BarRect(const Window& window) { return {window.width - kSide, 0, window.width, window.height}; }
 
 bool CanScroll(const Window& window) { return window.enabled && window.scrollBar.maximum > window.scrollBar.minimum; }
 
 float PixelsPerStep(const Window& window) {
-    const int travel = std::max(window.pixels.Height() - 3 * kSide, 1);
+    const int travel = std::max(window.height - 3 * kSide, 1);
     return static_cast<float>(travel) / static_cast<float>(window.scrollBar.maximum - window.scrollBar.minimum);
 }
 
@@ -46,7 +44,7 @@ int PositionOfThumb(const Window& window, int top) {
 // What a press at this height asks for.
 int ScrollCodeAt(const Window& window, int y) {
     if (y < kSide) return SB_LINEUP;
-    if (y >= window.pixels.Height() - kSide) return SB_LINEDOWN;
+    if (y >= window.height - kSide) return SB_LINEDOWN;
     if (y < ThumbTop(window)) return SB_PAGEUP;
     return y >= ThumbTop(window) + kSide ? SB_PAGEDOWN : SB_THUMBTRACK;
 }

@@ -169,8 +169,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             // The height that it is given includes the open list.
-            MoveWindow(window, combo.origin.x, combo.origin.y, combo.pixels.Width(),
-                       std::min(combo.pixels.Height(), kComboHeight), TRUE);
+            MoveWindow(window, combo.origin.x, combo.origin.y, combo.width, std::min(combo.height, kComboHeight), TRUE);
             return 0;
         case WM_PAINT:
             return Paint(window, [&](HDC dc, const RECT& client) { DrawComboBox(dc, combo, client); });

@@ -31,14 +31,23 @@ void Place(Window& window, const RECT& place) {
     window.origin = {place.left, place.top};
     const int width = std::max(place.right - place.left, 0);
     const int height = std::max(place.bottom - place.top, 0);
-    if (width == window.pixels.Width() && height == window.pixels.Height()) return;
-    window.pixels = standin::Image(width, height, GetSysColor(COLOR_BTNFACE));
+    if (width == window.width && height == window.height) return;
+    window.width = width;
+    window.height = height;
+    window.pixels = {};
     window.invalid = true;
 }
 
 }  // namespace
 
 namespace windows {
+
+standin::Image& PixelsOf(Window& window) {
+    if (window.pixels.Width() == 0) {
+        window.pixels = standin::Image(window.width, window.height, GetSysColor(COLOR_BTNFACE));
+    }
+    return window.pixels;
+}
 
 Window* Find(HWND handle) {
     const auto entry = liveWindows.find(handle);
@@ -133,7 +142,7 @@ BOOL GetClientRect(HWND window, RECT* rect) {
     const Window* found = Find(window);
     if (!found) return FALSE;
     const int barWidth = found->scrollBar.shown ? windows::ScrollBar::kWidth : 0;
-    *rect = {0, 0, std::max(found->pixels.Width() - barWidth, 0), found->pixels.Height()};
+    *rect = {0, 0, std::max(found->width - barWidth, 0), found->height};
     return TRUE;
 }
 

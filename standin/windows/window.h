@@ -29,8 +29,10 @@ struct Window {
     int id = 0;
     DWORD style = 0;
     std::string text;
-    POINT origin;           // In the parent's client area.
-    standin::Image pixels;  // The client area, and to its right the scroll bar.
+    POINT origin;   // In the parent's client area.
+    int width = 0;  // Of the client area, and to its right the scroll bar.
+    int height = 0;
+    standin::Image pixels;  // Read through PixelsOf.
     ScrollBar scrollBar;
     LONG_PTR userData = 0;
     bool enabled = true;
@@ -47,6 +49,8 @@ struct Window {
 // Null for a null or destroyed window: no handle is used twice. Any message that is sent may destroy the window.
 Window* Find(HWND handle);
 HWND FirstInvalidWindow();
+// Made when first needed, because a window may be resized many times before it is painted.
+standin::Image& PixelsOf(Window& window);
 
 // Null when no such class is registered. Where several modules have the name, that of `instance` is taken.
 const WNDCLASSA* FindClass(const char* name, HINSTANCE instance);

@@ -55,10 +55,10 @@ bool PaintInvalidWindow() {
     return true;
 }
 
-Image Compose(const Window& window) {
-    Image picture = window.pixels;
+Image Compose(Window& window) {
+    Image picture = windows::PixelsOf(window);
     for (HWND handle : window.children) {
-        const Window& child = *Find(handle);
+        Window& child = *Find(handle);
         picture.Paste(Compose(child), child.origin.x, child.origin.y);
     }
     return picture;
@@ -138,7 +138,7 @@ HWND FindByText(HWND root, std::string_view text) {
 
 Image Screenshot(HWND window) {
     PumpMessages();
-    const Window* found = Find(window);
+    Window* found = Find(window);
     return found ? Compose(*found) : Image();
 }
 
