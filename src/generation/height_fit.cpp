@@ -45,6 +45,7 @@ VECTORIZED void PullTowards(Plane<float>& heights, std::span<const CellSample> s
         float* const cell = first + y * up + x;
         const Corners weights = (Corners{1, 0, 1, 0} - fx) * (Corners{1, 1, 0, 0} - fy) * Corners{1, -1, -1, 1};
         Corners corners{cell[0], cell[1], cell[up], cell[up + 1]};
+        // Two swaps leave the sum of all four, the grid's height at the sample, in each of the four.
         Corners fitted = corners * weights;
         fitted += __builtin_shufflevector(fitted, fitted, 1, 0, 3, 2);
         fitted += __builtin_shufflevector(fitted, fitted, 2, 3, 0, 1);

@@ -26,6 +26,15 @@ constexpr std::array<Point2, 8> kCentreOffsets{{{0, 0},
                                                 {-0.08f, 0.12f},
                                                 {-0.14f, -0.1f}}};
 
+// The plane as seen from a vertex, in the metric under which the edges preferred there have length 1.
+struct LocalFrame {
+    Point2 origin;
+    Metric2 metric;
+
+    Point2 ToWorld(Point2 local) const { return origin + metric.Apply(local); }
+    Point2 FromWorld(Point2 world) const { return metric.Inverse().Apply(world - origin); }
+};
+
 // The advancing front. It always takes the vertex nearest to the centre, and closes the angle there with a fan of
 // triangles that are about equilateral in the metric of the distortion field.
 class Mesher {
@@ -74,49 +83,49 @@ private:
     using QueueEntry = std::pair<float, int>;
 
     void InitMesher() {
-        const Metric2 metric = field.MetricAt(grid, centre);
+        const LocalFrame frame{centre, field.MetricAt(grid, centre)};
         const int hub = AddVertex(centre);
         for (int k = 0; k < kSeedSides; ++k) {
-            AddVertex(centre + metric.Apply({std::cos(k * kIdealAngle), std::sin(k * kIdealAngle)}));
+            AddVertex(frame.ToWorld({std::cos(k * kIdealAngle), std::sin(k * kIdealAngle)}));
         }
         for (int k = 1; k <= kSeedSides; ++k) mesh.AddTriangle(hub, k, k % kSeedSides + 1, grid.MaterialIdAt(centre));
     }
 
-    // Vectors are in the metric at the vertex, where the preferred edge has length 1.
     void ExpandVertex(int v) {
         const Point2 at = mesh.Position(v);
-        if (!square.Contains(at)) return;
-        const auto neighbours = mesh.FindFrontNeighbours(v);
+        const auto neighbours = square.Contains(at) ? mesh.FindFrontNeighbours(v) : std::nullopt;
         if (!neighbours) return;
         const auto [prev, next] = *neighbours;
 
-        const Metric2 metric = field.MetricAt(grid, at);
-        const Point2 toPrev = metric.Inverse().Apply(mesh.Position(prev) - at);
-        const Point2 toNext = metric.Inverse().Apply(mesh.Position(next) - at);
+        const LocalFrame frame{at, field.MetricAt(grid, at)};
+        const Point2 toPrev = frame.FromWorld(mesh.Position(prev));
+        const Point2 toNext = frame.FromWorld(mesh.Position(next));
         const Point2 across{-toPrev.y, toPrev.x};
         const float open = PI - std::atan2(DotProd(toNext, across), -DotProd(toNext, toPrev));
         if (open < kIdealAngle / 2 || open > kWidestOpening) return MergeVertices(prev, next);
 
-        const auto shorten = [&](int neighbour, Point2 edge) {
-            const float length = Length(edge);
-            if (length <= 1) return edge;
-            const Point2 shorter = edge * ((kExcessKept * length + (1 - kExcessKept)) / length);
-            MoveVertex(neighbour, at + metric.Apply(shorter));
-            return shorter;
-        };
-        shorten(next, toNext);
-        const Point2 along = shorten(prev, toPrev);
+        PullIn(next, toNext, frame);
+        const Point2 along = PullIn(prev, toPrev, frame);
 
-        const int count = static_cast<int>(open / kIdealAngle + 0.5f);
+        const int count = static_cast<int>(std::lround(open / kIdealAngle));
         const int materialId = grid.MaterialIdAt(at);
         int from = prev;
         for (int k = 1; k < count; ++k) {
             const float angle = open * k / count;
-            const int to = AddVertex(at + metric.Apply(Normalize(across * std::sin(angle) + along * std::cos(angle))));
+            const int to = AddVertex(frame.ToWorld(Normalize(along * std::cos(angle) + across * std::sin(angle))));
             mesh.AddTriangle(v, from, to, materialId);
             from = to;
         }
         mesh.AddTriangle(v, from, next, materialId);
+    }
+
+    // Shortens the edge to a neighbour if it is too long, and answers where in the frame the neighbour then lies.
+    Point2 PullIn(int neighbour, Point2 edge, const LocalFrame& frame) {
+        const float length = Length(edge);
+        if (length <= 1) return edge;
+        const Point2 shorter = edge * ((kExcessKept * length + (1 - kExcessKept)) / length);
+        MoveVertex(neighbour, frame.ToWorld(shorter));
+        return shorter;
     }
 
     int AddVertex(Point2 position) {

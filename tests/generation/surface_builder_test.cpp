@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "common/geometry.h"
@@ -123,7 +124,7 @@ TEST(SurfaceBuilder, MeshesAwkwardTerrains) {
     for (const auto& row : cases) EXPECT_TRUE(BuildsSoundly(row.splines, row.platforms, row.level)) << row.name;
 }
 
-// A few of these take the mesher a second attempt.
+// Seed 28 takes the mesher a second attempt.
 TEST(SurfaceBuilder, MeshesRandomTerrains) {
     for (unsigned seed = 0; seed < 150; ++seed) {
         std::mt19937 random(seed);
