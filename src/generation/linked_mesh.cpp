@@ -1,8 +1,10 @@
 #include "generation/linked_mesh.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/geometry.h"
+#include "generation/box_tree.h"
 
 namespace {
 
@@ -12,15 +14,47 @@ constexpr int kUsualFacesAtVertex = 8;
 int NextVertex(const MesherTriangle& t, int v) { return t.vertex[v == t.vertex[0] ? 1 : v == t.vertex[1] ? 2 : 0]; }
 int PrevVertex(const MesherTriangle& t, int v) { return t.vertex[v == t.vertex[0] ? 2 : v == t.vertex[1] ? 0 : 1]; }
 
-bool IsLeftOf(Point2 a, Point2 b, Point2 p) { return DoubledArea(a, b, p) > 0; }
+struct FrontEdge {
+    Point2 from;
+    Point2 to;
 
-// Either a side of the box or the line through the edge separates the two.
-bool EdgeMissesBox(Point2 a, Point2 b, const FBox2& box) {
-    if (std::max(a.x, b.x) < box.pmin.x || std::min(a.x, b.x) > box.pmax.x) return true;
-    if (std::max(a.y, b.y) < box.pmin.y || std::min(a.y, b.y) > box.pmax.y) return true;
+    FBox2 Box() const { return (FBox2{} += from) += to; }
+    bool HasOnItsLeft(Point2 p) const { return DoubledArea(from, to, p) > 0; }
+    bool HasOnItsRight(Point2 p) const { return DoubledArea(from, to, p) < 0; }
+    // Edges that share a vertex do not.
+    bool Separates(const FrontEdge& other) const {
+        return DoubledArea(from, to, other.from) * DoubledArea(from, to, other.to) < 0;
+    }
+};
+
+// Either a side of the box or the line through the edge lies between the two.
+bool Misses(const FrontEdge& edge, const FBox2& box) {
     const std::array<Point2, 4> corners{{box.pmin, {box.pmax.x, box.pmin.y}, box.pmax, {box.pmin.x, box.pmax.y}}};
-    return std::all_of(corners.begin(), corners.end(), [&](Point2 p) { return IsLeftOf(a, b, p); }) ||
-           std::all_of(corners.begin(), corners.end(), [&](Point2 p) { return IsLeftOf(b, a, p); });
+    return !edge.Box().Overlaps(box) ||
+           std::all_of(corners.begin(), corners.end(), [&](Point2 p) { return edge.HasOnItsLeft(p); }) ||
+           std::all_of(corners.begin(), corners.end(), [&](Point2 p) { return edge.HasOnItsRight(p); });
+}
+
+// If the front stays clear of the box, then all of the box is inside when one corner is.
+bool Encloses(std::span<const FrontEdge> front, const FBox2& box) {
+    bool cornerInside = false;
+    for (const FrontEdge& edge : front) {
+        if (!Misses(edge, box)) return false;
+        cornerInside ^= RayCrossesEdge(box.pmin, edge.from, edge.to);
+    }
+    return cornerInside;
+}
+
+bool CrossesItself(std::span<const FrontEdge> front) {
+    std::vector<FBox2> boxes;
+    for (const FrontEdge& edge : front) boxes.push_back(edge.Box());
+    const BoxTree tree(boxes);
+    bool crosses = false;
+    for (const FrontEdge& edge : front) {
+        tree.ForEachOverlapping(edge.Box(),
+                                [&](int i) { crosses |= edge.Separates(front[i]) && front[i].Separates(edge); });
+    }
+    return crosses;
 }
 
 }  // namespace
@@ -57,20 +91,18 @@ std::optional<LinkedMesh::FrontNeighbours> LinkedMesh::FindFrontNeighbours(int v
     return FrontNeighbours{*prev, *next};
 }
 
-// If the front stays clear of the box, then all of the box is covered when one point of it is.
+// Counter-clockwise triangles that pair up along their edges cannot overlap unless their front crosses itself.
 bool LinkedMesh::IsSoundOver(const FBox2& box) const {
-    bool cornerCovered = false;
+    std::vector<FrontEdge> front;
     for (const MesherTriangle& triangle : mesh.triangles) {
         const auto [u, v, w] = triangle.vertex;
-        if (!IsLeftOf(Position(u), Position(v), Position(w))) return false;
+        if (DoubledArea(Position(u), Position(v), Position(w)) <= 0) return false;
         for (const auto& [a, b] : {std::pair(u, v), std::pair(v, w), std::pair(w, u)}) {
             if (TriangleAlong(a, b) != &triangle) return false;
-            if (TriangleAlong(b, a)) continue;
-            if (!EdgeMissesBox(Position(a), Position(b), box)) return false;
-            cornerCovered ^= RayCrossesEdge(box.pmin, Position(a), Position(b));
+            if (!TriangleAlong(b, a)) front.push_back({Position(a), Position(b)});
         }
     }
-    return cornerCovered;
+    return Encloses(front, box) && !CrossesItself(front);
 }
 
 void LinkedMesh::SmoothMaterialIds() {

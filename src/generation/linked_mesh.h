@@ -25,7 +25,7 @@ public:
     Point2 Position(int v) const { return mesh.vertices[v].position; }
     // None for a vertex that is not on the front.
     std::optional<FrontNeighbours> FindFrontNeighbours(int v) const;
-    // Whether every triangle is counter-clockwise, no edge is used twice in one direction, and the box is covered.
+    // Whether the triangles are counter-clockwise, do not overlap, and cover the box.
     bool IsSoundOver(const FBox2& box) const;
 
     // Gives each triangle in turn the ID that two of its neighbours share.

@@ -23,7 +23,6 @@ struct PlanMesh {
     std::vector<MesherTriangle> triangles;
 };
 
-// A mesh that covers `required`, a box well inside the grid, with no triangle inside out and no edge used twice in one
-// direction; or none, if that cannot be had. Shows a progress bar. When the user cancels, the mesh is whatever has
-// grown so far.
+// A mesh that covers `required`, a box well inside the grid, with counter-clockwise triangles that do not overlap; or
+// none, if that cannot be had. Shows a progress bar. When the user cancels, the mesh is whatever has grown so far.
 std::optional<PlanMesh> GrowMesh(const HeightGrid& grid, const DistortionField& field, const FBox2& required);
