@@ -19,6 +19,7 @@ void ListTerrains(ReferenceTarget* target, std::unordered_set<ReferenceTarget*>&
 
 // The module speaks on the prompt line only when it could not do as it was asked.
 Fault Generate(Application& app, Node* terrain) {
+    const ScreenOff unwatched;
     app.ReplacePrompt("");
     app.BeginEditing(terrain);
     HWND button = FindByText(app.commandPanel.Window(), kButtonText);

@@ -9,6 +9,7 @@ namespace standin {
 namespace {
 
 WPARAM buttonsDown = 0;
+bool screenOn = true;
 
 bool TakesInput(HWND window) {
     return IsWindowEnabled(window) && (!GetParent(window) || TakesInput(GetParent(window)));
@@ -67,8 +68,12 @@ Image Compose(Window& window) {
 }  // namespace
 
 void PumpMessages() {
-    while (windows::DeliverPostedMessage() || PaintInvalidWindow()) continue;
+    while (windows::DeliverPostedMessage() || (screenOn && PaintInvalidWindow())) continue;
 }
+
+ScreenOff::ScreenOff() { screenOn = false; }
+
+ScreenOff::~ScreenOff() { screenOn = true; }
 
 HeldKey::HeldKey(int key) : key(key) { windows::SetKeyDown(key, true); }
 HeldKey::~HeldKey() { windows::SetKeyDown(key, false); }

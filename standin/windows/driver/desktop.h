@@ -16,6 +16,15 @@ namespace standin {
 // Delivers posted messages, then paints invalid windows, until neither is left.
 void PumpMessages();
 
+// While it lives nobody looks at the screen, and invalid windows wait to be painted.
+class ScreenOff {
+public:
+    ScreenOff();
+    ~ScreenOff();
+    ScreenOff(const ScreenOff&) = delete;
+    ScreenOff& operator=(const ScreenOff&) = delete;
+};
+
 // Holds a key (VK_LSHIFT, VK_LCONTROL...) down for as long as it lives.
 class HeldKey {
 public:
