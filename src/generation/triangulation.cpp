@@ -67,6 +67,17 @@ Triangulation Rounded(const triangulateio& out) {
     return result;
 }
 
+// z: count from zero. p: keep the segments, and what they enclose. j: drop unused points. Q: be quiet.
+// q: refine. S: add no more than this many points.
+std::string Switches(const PlanarGraph& graph, Refinement refinement) {
+    // Ordinary outlines need about one new point for each given one. But to fill a long gap a hair's breadth wide with
+    // well-shaped triangles takes millions, and minutes.
+    constexpr std::size_t kSparePoints = 50'000;
+    constexpr std::size_t kNewPointsPerPoint = 4;
+    if (refinement == Refinement::kNone) return "zpjQ";
+    return "zpjQqS" + std::to_string(kSparePoints + kNewPointsPerPoint * graph.points.size());
+}
+
 Triangulation CallTriangle(const PlanarGraph& graph, Refinement refinement) {
     std::vector<REAL> coordinates;
     for (const Point2 point : graph.points) coordinates.insert(coordinates.end(), {point.x, point.y});
@@ -85,9 +96,7 @@ Triangulation CallTriangle(const PlanarGraph& graph, Refinement refinement) {
     in.numberofsegments = static_cast<int>(graph.segments.size());
     triangulateio out{};
 
-    // z: count from zero. p: keep the segments, and what they enclose. j: drop unused points. q: refine. Q: be quiet.
-    std::string switches = refinement == Refinement::kQuality ? "zpjqQ" : "zpjQ";
-    triangulate(switches.data(), &in, &out, nullptr);
+    triangulate(Switches(graph, refinement).data(), &in, &out, nullptr);
     Triangulation result = Rounded(out);
     trifree(out.pointlist);
     for (int* list : {out.pointmarkerlist, out.trianglelist, out.segmentlist, out.segmentmarkerlist}) trifree(list);

@@ -15,7 +15,7 @@ struct Triangulation : PlanarGraph {
 
 enum class Refinement {
     kNone,     // Adds no point, so every triangle is counter-clockwise.
-    kQuality,  // Adds points against angles below 20 degrees. Rounded to floats, they may flatten or turn a triangle.
+    kQuality,  // Adds points, up to a limit, against angles below 20 degrees. Rounded, they may flatten or turn a face.
 };
 
 // The graph must be clean. None when Triangle fails, or asks for more than `memoryCap` bytes at one time.

@@ -113,6 +113,16 @@ TEST(Inserts, LeaveNoStrayVertexWhereALineRunsOffTheTerrain) {
     EXPECT_EQ(Cut(Terrain(), {Line({{5, 5}, {500, 20}})}).getBoundingBox().pmax.x, kSide);
 }
 
+// Each gap is just too wide to be closed. Refining them to the end took all the memory that Triangle is allowed.
+TEST(Inserts, StopRefiningBetweenLinesThatAlmostCoincide) {
+    Contours contours{Square(kInsertHole, {2.5f, 2.5f}, 3)};
+    for (int i = 0; i < 40; ++i) contours.push_back(Line({{0.5f, 7.5f + i * 2e-4f}, {9.5f, 7.5f + i * 2.1e-4f}}));
+    const Mesh mesh = Cut(Terrain(), contours);
+    ASSERT_TRUE(IsSoundMesh(mesh));
+    ExpectAreas(mesh, {{1, 91}}, 1e-4);
+    EXPECT_LT(mesh.getNumVerts(), 60'000);
+}
+
 TEST(Inserts, AreRefusedWhenAPointIsNotFiniteOrAbsurdlyFar) {
     for (const float x : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
         EXPECT_FALSE(MeshWithInserts(Terrain(), Contours{Line({{1, 1}, {x, 2}})})) << x;
