@@ -15,6 +15,8 @@ public:
 
     Brontel();
 
+    void DeleteThis() override { delete this; }
+    SClass_ID SuperClassID() override { return WSM_CLASS_ID; }
     Class_ID ClassID() override { return kClassId; }
     void GetClassName(CStr& name) override { name = kVormexName; }
     const char* GetObjectName() override { return kVormexName; }
@@ -27,10 +29,25 @@ public:
     int NumRefs() override { return 1; }
     RefTargetHandle GetReference(int i) override { return GetParamBlock(i); }
     void SetReference(int i, RefTargetHandle target) override;
+    RefResult NotifyRefChanged(Interval /*changed*/, RefTargetHandle /*target*/, PartID& /*part*/,
+                               RefMessage /*message*/) override {
+        return REF_SUCCEED;
+    }
     RefTargetHandle Clone(RemapDir& remap) override;
 
     void BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) override;
     void EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) override;
+
+    // It has nothing to place or to draw, and keeps nothing that a change of its stack could make stale.
+    CreateMouseCallBack* GetCreateMouseCallBack() override { return nullptr; }
+    using WSModifier::Display;
+    int Display(TimeValue /*t*/, INode* /*node*/, ViewExp* /*vpt*/, int /*flags*/, ModContext* /*mc*/) override {
+        return 0;
+    }
+    void NotifyInputChanged(Interval /*changed*/, PartID /*part*/, RefMessage /*message*/,
+                            ModContext* /*mc*/) override {}
+    void NotifyPreCollapse(INode* /*node*/) override {}
+    void NotifyPostCollapse(INode* /*node*/) override {}
 
     Class_ID InputType() override { return triObjectClassID; }
     ChannelMask ChannelsUsed() override { return OBJ_CHANNELS; }

@@ -21,10 +21,12 @@ public:
     LandObject();
 
     // Identity, references and persistence: land_object.cpp.
+    void DeleteThis() override { delete this; }
     Class_ID ClassID() override { return kClassId; }
     void GetClassName(CStr& name) override { name = kVormexName; }
     const char* GetObjectName() override { return kVormexName; }
     void InitNodeName(CStr& name) override { name = "Vormex_"; }
+    ISubObjType* GetSubObjType(int /*i*/) override { return nullptr; }
     int NumSubs() override { return 1; }
     Animatable* SubAnim(int /*i*/) override { return pblock; }
     CStr SubAnimName(int /*i*/) override { return kVormexName; }
@@ -34,11 +36,16 @@ public:
     int NumRefs() override { return 1; }
     RefTargetHandle GetReference(int /*i*/) override { return pblock; }
     void SetReference(int /*i*/, RefTargetHandle target) override { pblock = static_cast<IParamBlock2*>(target); }
+    RefResult NotifyRefChanged(Interval /*changed*/, RefTargetHandle /*target*/, PartID& /*part*/,
+                               RefMessage /*message*/) override {
+        return REF_SUCCEED;
+    }
     RefTargetHandle Clone(RemapDir& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
 
     // Evaluation and conversion: land_object.cpp.
+    ObjectState Eval(TimeValue /*t*/) override { return {this}; }
     Interval ObjectValidity(TimeValue t) override;
     int CanConvertToType(Class_ID type) override;
     Object* ConvertToType(TimeValue t, Class_ID type) override;

@@ -24,6 +24,10 @@ public:
     virtual HWND GetHwnd() = 0;
     virtual void Enable(BOOL on) = 0;
     virtual BOOL IsEnabled() = 0;
+    virtual void Disable() { Enable(FALSE); }
+    // The host's own switch, for a control whose value the user may not set.
+    virtual void Enable2(BOOL on) { Enable(on); }
+    virtual void SetTooltip(BOOL /*on*/, const char* /*text*/) {}
 };
 
 enum EditSpinnerType { EDITTYPE_INT, EDITTYPE_FLOAT, EDITTYPE_UNIVERSE };

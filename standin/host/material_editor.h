@@ -30,6 +30,8 @@ public:
     virtual void SetTime(TimeValue t) = 0;
     virtual void ReloadDialog() = 0;
     virtual void DeleteThis() = 0;
+    // The editor has turned to this dialog, or away from it.
+    virtual void ActivateDlg(BOOL /*on*/) {}
     // The sub-map that a button stands for, or -1.
     virtual int FindSubTexFromHWND(HWND /*button*/) { return -1; }
 };

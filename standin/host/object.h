@@ -9,6 +9,7 @@
 
 class CreateMouseCallBack;
 class INode;
+class ISubObjType;
 class Mesh;
 class ModContext;
 class Object;
@@ -40,6 +41,11 @@ public:
     virtual const char* GetObjectName() { return "Object"; }
     // Null for what is not placed with the mouse. The callback stays the module's.
     virtual CreateMouseCallBack* GetCreateMouseCallBack() { return nullptr; }
+    // A level, such as vertex or face, at which the user can edit it. Null when it has no such level.
+    virtual ISubObjType* GetSubObjType(int /*i*/) { return nullptr; }
+    // Before and after the node's modifier stack is replaced by its result.
+    virtual void NotifyPreCollapse(INode* /*node*/) {}
+    virtual void NotifyPostCollapse(INode* /*node*/) {}
 
     virtual int Display(TimeValue /*t*/, INode* /*node*/, ViewExp* /*vpt*/, int /*flags*/) { return 0; }
     // Answers 1 for a hit.
@@ -117,6 +123,9 @@ public:
     virtual BOOL ChangeTopology() { return TRUE; }
     // The times around t for which the host may keep the result.
     virtual Interval LocalValidity(TimeValue t) = 0;
+    // What lies below it in the stack has changed.
+    virtual void NotifyInputChanged(Interval /*changed*/, PartID /*part*/, RefMessage /*message*/, ModContext* /*mc*/) {
+    }
     // Changes os->obj, the pipeline's own copy, in place. The node may be null.
     virtual void ModifyObject(TimeValue t, ModContext& mc, ObjectState* os, INode* node) = 0;
 };

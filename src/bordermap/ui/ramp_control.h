@@ -29,6 +29,9 @@ public:
     HWND GetHwnd() override { return hwnd; }
     void Enable(BOOL /*on*/) override {}
     BOOL IsEnabled() override { return TRUE; }
+    void Disable() override {}
+    void Enable2(BOOL /*on*/) override {}
+    void SetTooltip(BOOL /*on*/, const char* /*text*/) override {}
 
     // False for a message that is left to the default processing.
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam);

@@ -24,6 +24,7 @@ public:
     ReferenceTarget* GetThing() override { return texmap; }
     void SetTime(TimeValue t) override;
     void ReloadDialog() override;
+    void ActivateDlg(BOOL /*on*/) override {}
     int FindSubTexFromHWND(HWND button) override;
 
     // The two map buttons show the names of the selected marker's maps.
