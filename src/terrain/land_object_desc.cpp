@@ -40,14 +40,15 @@ ParamDef Table(ParamID id, const char* name, ParamType2 type, float value, Param
     return {.id = id, .name = name, .type = type, .tableSize = kSlotCount, .defaultValue = value, .range = range};
 }
 
-ParamDef Single(ParamID id, const char* name, ParamType2 type, int flags, float value, ParamRange range, ParamUI ui) {
-    return {.id = id,
-            .name = name,
-            .type = type,
-            .flags = flags,
-            .defaultValue = value,
-            .range = range,
-            .ui = std::move(ui)};
+ParamDef Single(ParamID id, const char* name, ParamType2 type, float value, ParamRange range, ParamUI ui) {
+    return {.id = id, .name = name, .type = type, .defaultValue = value, .range = range, .ui = std::move(ui)};
+}
+
+// The host lists it under its local name.
+ParamDef Animated(int localName, ParamDef param) {
+    param.flags = P_ANIMATABLE;
+    param.localName = localName;
+    return param;
 }
 
 ParamUI Spinner(MapID map, EditSpinnerType type, int edit, int spinner, float scale) {
@@ -65,7 +66,7 @@ ParamBlockDesc2 LandObjectParamBlockDesc(
     },
     {
         NodeTable(kSplineNode, "Spline_Node"),
-        Single(kSplineId, "Spline_ID", TYPE_INT, 0, 1, kMaterialIds,
+        Single(kSplineId, "Spline_ID", TYPE_INT, 1, kMaterialIds,
                Spinner(kSplinesMap, EDITTYPE_INT, kBaseIdEdit, kBaseIdSpinner, SPIN_AUTOSCALE)),
 
         NodeTable(kPlatformNode, "Platform_Node"),
@@ -75,9 +76,9 @@ ParamBlockDesc2 LandObjectParamBlockDesc(
         Table(kSlopeUpId, "SlopeUp_ID", TYPE_INT_TAB, 3, kMaterialIds),
         Table(kSlopeDownId, "SlopeDown_ID", TYPE_INT_TAB, 4, kMaterialIds),
 
-        Single(kIterations, "Interations", TYPE_INT, 0, 10, {1, 16},
+        Single(kIterations, "Interations", TYPE_INT, 10, {1, 16},
                Spinner(kParametersMap, EDITTYPE_INT, kIterationsEdit, kIterationsSpinner, SPIN_AUTOSCALE)),
-        Single(kDummySize, "Dummy_Size", TYPE_FLOAT, 0, 100, {0.0001f, 1e8},
+        Single(kDummySize, "Dummy_Size", TYPE_FLOAT, 100, {0.0001f, 1e8},
                Spinner(kParametersMap, EDITTYPE_UNIVERSE, kDummySizeEdit, kDummySizeSpinner, SPIN_AUTOSCALE)),
 
         NodeTable(kInsertNode, "Insert_Node"),
@@ -91,12 +92,15 @@ ParamBlockDesc2 LandObjectParamBlockDesc(
         Table(kStripZone, "UVW_zone", TYPE_FLOAT_TAB, 1, kStripWidths),
         Table(kStripAngle, "UVW_angle", TYPE_FLOAT_TAB, 0, kAngles),
 
-        Single(kGlobalWidth, "Width", TYPE_FLOAT, P_ANIMATABLE, 10, {0.0001f, 1e7},
-               Spinner(kUVWMapMap, EDITTYPE_UNIVERSE, kGlobalWidthEdit, kGlobalWidthSpinner, 0.01f)),
-        Single(kGlobalChannel, "MapCh", TYPE_INT, P_ANIMATABLE, 1, kChannels,
-               Spinner(kUVWMapMap, EDITTYPE_INT, kGlobalChannelEdit, kGlobalChannelSpinner, 1)),
-        Single(kGlobalAngle, "globalangle", TYPE_FLOAT, P_ANIMATABLE, 0, kAngles,
-               Spinner(kUVWMapMap, EDITTYPE_UNIVERSE, kGlobalAngleEdit, kGlobalAngleSpinner, 0.01f)),
+        Animated(kStringGlobalWidth,
+                 Single(kGlobalWidth, "Width", TYPE_FLOAT, 10, {0.0001f, 1e7},
+                        Spinner(kUVWMapMap, EDITTYPE_UNIVERSE, kGlobalWidthEdit, kGlobalWidthSpinner, 0.01f))),
+        Animated(kStringGlobalChannel,
+                 Single(kGlobalChannel, "MapCh", TYPE_INT, 1, kChannels,
+                        Spinner(kUVWMapMap, EDITTYPE_INT, kGlobalChannelEdit, kGlobalChannelSpinner, 1))),
+        Animated(kStringGlobalAngle,
+                 Single(kGlobalAngle, "globalangle", TYPE_FLOAT, 0, kAngles,
+                        Spinner(kUVWMapMap, EDITTYPE_UNIVERSE, kGlobalAngleEdit, kGlobalAngleSpinner, 0.01f))),
     });
 
 }  // namespace
