@@ -48,7 +48,8 @@ void MarkMaterialBorders(Mesh& mesh) {
 // Hands out each face once, to the first zone that holds its centre.
 class UnmappedFaces {
 public:
-    UnmappedFaces(const Mesh& mesh, const Matrix3& tm) : taken(mesh.faces.size()) {
+    UnmappedFaces(const Mesh& mesh, const Matrix3& tm) {
+        taken.SetSize(mesh.getNumFaces());
         centres.reserve(mesh.faces.size());
         for (const Face& face : mesh.faces) {
             const Point3 sum = mesh.verts[face.v[0]] + mesh.verts[face.v[1]] + mesh.verts[face.v[2]];
@@ -65,16 +66,18 @@ public:
         std::vector<int> faces;
         tree.ForEachOverlapping(bounds, [&](int face) {
             if (taken[face] || !PointInPolygon2D(centres[face].pmin, zone)) return;
-            taken[face] = true;
+            taken.Set(face);
             faces.push_back(face);
         });
         std::sort(faces.begin(), faces.end());
         return faces;
     }
 
+    const BitArray& Taken() const { return taken; }
+
 private:
     std::vector<FBox2> centres;
-    std::vector<bool> taken;
+    BitArray taken;
     BoxTree tree;
 };
 
@@ -130,6 +133,7 @@ void MapStrips(Mesh& mesh, const Matrix3& tm, const std::vector<Strip>& strips, 
         begun.set(strip.channel);
         for (const StripLine& line : strip.lines) MapAlongLine(mesh, tm, strip, line, unmapped);
     }
+    mesh.faceSel = unmapped.Taken();
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ public:
     std::vector<Face> faces;
     std::map<int, MeshMap> maps;  // The supported channels.
     BitArray edgeSel;             // Bit 3 * face + edge.
+    BitArray faceSel;
 
     int getNumVerts() const { return static_cast<int>(verts.size()); }
     int getNumFaces() const { return static_cast<int>(faces.size()); }
@@ -84,8 +85,8 @@ public:
     // Whether a face touches the region.
     BOOL select(GraphicsWindow* gw, const Material* materials, const HitRegion* region, BOOL abortOnHit) const;
 
-    // Both work inside a chunk that the caller has opened. A loaded mesh has its indices in range and its numbers
-    // finite; a failed load answers IO_ERROR and leaves the mesh empty.
+    // Both work inside a chunk that the caller has opened for the mesh alone. A loaded mesh has its indices in range
+    // and its numbers finite; a failed load answers IO_ERROR and leaves the mesh empty.
     IOResult Save(ISave* isave) const;
     IOResult Load(ILoad* iload);
 

@@ -1,5 +1,6 @@
 // A saved mesh is its vertices, its faces, its edge selection with a byte for each bit, and the numbers of its map
-// channels, followed by each channel's vertices and faces. Each of these lists starts with its 32-bit count.
+// channels, followed by each channel's vertices and faces. Last comes its face selection, which older scenes lack.
+// Each of these lists starts with its 32-bit count.
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -83,8 +84,8 @@ bool IsValid(const Mesh& mesh) {
 }  // namespace
 
 IOResult Mesh::Save(ISave* isave) const {
-    const bool written =
-        WriteList(isave, verts) && WriteList(isave, faces) && WriteSelection(isave, edgeSel) && WriteMaps(isave, maps);
+    const bool written = WriteList(isave, verts) && WriteList(isave, faces) && WriteSelection(isave, edgeSel) &&
+                         WriteMaps(isave, maps) && WriteSelection(isave, faceSel);
     return written ? IO_OK : IO_ERROR;
 }
 
@@ -92,7 +93,8 @@ IOResult Mesh::Load(ILoad* iload) {
     *this = {};
     Mesh loaded;
     const bool read = ReadList(iload, loaded.verts) && ReadList(iload, loaded.faces) &&
-                      ReadSelection(iload, loaded.edgeSel) && ReadMaps(iload, loaded.maps);
+                      ReadSelection(iload, loaded.edgeSel) && ReadMaps(iload, loaded.maps) &&
+                      (iload->CurChunkLengthRemaining() == 0 || ReadSelection(iload, loaded.faceSel));
     if (!read || !IsValid(loaded)) return IO_ERROR;
     *this = std::move(loaded);
     return IO_OK;

@@ -12,11 +12,13 @@ std::array<DWORD, 3> FanTriangle(const std::vector<int>& corners, std::size_t i)
     return {static_cast<DWORD>(corners[0]), static_cast<DWORD>(corners[i]), static_cast<DWORD>(corners[i + 1])};
 }
 
-void AppendFan(const MNFace& polygon, std::vector<Face>& faces) {
+void AppendFan(const MNFace& polygon, Mesh& mesh) {
     for (std::size_t i = 1; i + 1 < polygon.vtx.size(); ++i) {
         const DWORD visible = (i == 1 ? 0b001 : 0) | 0b010 | (i + 2 == polygon.vtx.size() ? 0b100 : 0);
-        faces.push_back({FanTriangle(polygon.vtx, i), polygon.smGroup, visible & ~polygon.hiddenEdges});
-        faces.back().setMatID(polygon.material);
+        mesh.faces.push_back({FanTriangle(polygon.vtx, i), polygon.smGroup, visible & ~polygon.hiddenEdges});
+        mesh.faces.back().setMatID(polygon.material);
+        mesh.faceSel.SetSize(mesh.getNumFaces());
+        if (polygon.GetFlag(MN_SEL)) mesh.faceSel.Set(mesh.getNumFaces() - 1);
     }
 }
 
@@ -38,7 +40,8 @@ void MNMesh::AddTri(const Mesh& mesh) {
 
     f.reserve(mesh.faces.size());
     for (const Face& face : mesh.faces) {
-        f.push_back({{}, {face.v.begin(), face.v.end()}, face.smGroup, face.getMatID(), ~face.flags & EDGE_ALL});
+        const DWORD flags = mesh.faceSel[static_cast<int>(f.size())] ? MN_SEL : 0;
+        f.push_back({{flags}, {face.v.begin(), face.v.end()}, face.smGroup, face.getMatID(), ~face.flags & EDGE_ALL});
     }
 
     for (const auto& [channel, source] : mesh.maps) {
@@ -65,7 +68,7 @@ void MNMesh::OutToTri(Mesh& mesh) const {
     result.verts.reserve(v.size());
     for (const MNVert& vertex : v) result.verts.push_back(vertex.p);
     result.faces.reserve(f.size());
-    for (const MNFace& face : f) AppendFan(face, result.faces);
+    for (const MNFace& face : f) AppendFan(face, result);
     for (const auto& [channel, map] : maps) result.maps[channel] = Triangulated(map);
     mesh = std::move(result);
 }

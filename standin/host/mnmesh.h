@@ -52,7 +52,7 @@ public:
     std::vector<MNFace> f;
     std::map<int, MNMap> maps;
 
-    // Fills an empty mesh: each triangle becomes a face of its own, in order and with its map channels.
+    // Fills an empty mesh: each triangle becomes a face of its own, in order, with its selection and its maps.
     void AddTri(const Mesh& mesh);
     // Works out the edges from the faces.
     void FillInMesh();

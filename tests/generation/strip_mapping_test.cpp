@@ -107,6 +107,18 @@ TEST_F(StripMapping, GivesAFaceToTheFirstStripAndSharesChannels) {
     EXPECT_EQ(outline.lines.size(), 20);
 }
 
+TEST_F(StripMapping, SelectsTheFacesThatItMapsAndNoOthers) {
+    AddStrip(OpenLine({{0, 10}, {40, 10}}));
+    Apply();
+    pblock->SetValue(kStripZone, 0, 2.0f);
+    AddStrip(OpenLine({{0, 30}, {40, 30}}), 3, 2);
+    Apply();
+    for (int face = 0; face < mesh.getNumFaces(); ++face) {
+        const int row = face / (2 * kCells);
+        ASSERT_EQ(mesh.faceSel[face], row == 9 || row == 10 || row == 29 || row == 30) << face;
+    }
+}
+
 TEST_F(StripMapping, OutlinesTheZoneAndTheWidthInTheTerrainsSpace) {
     AddStrip(OpenLine({{0, 0, 5}, {10, 0, 6}, {10, 10, 7}}));
     AddStrip(OpenLine({{1, 1}}));

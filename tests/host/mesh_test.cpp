@@ -27,6 +27,8 @@ Mesh Lattice(DWORD size) {
     }
     mesh.setMapSupport(0);
     mesh.ApplyMapper({MAP_PLANAR, {}, {2, 2, 2}}, 3);
+    mesh.faceSel.SetSize(mesh.getNumFaces());
+    mesh.faceSel.Set(1);
     return mesh;
 }
 
@@ -48,6 +50,7 @@ void ExpectSame(const Mesh& a, const Mesh& b) {
     EXPECT_EQ(a.faces, b.faces);
     EXPECT_EQ(a.maps, b.maps);
     EXPECT_EQ(a.edgeSel, b.edgeSel);
+    EXPECT_EQ(a.faceSel, b.faceSel);
 }
 
 // The edges that an operation kept up to date must be those of its faces, and the mapping must have stayed in place.
@@ -106,9 +109,16 @@ TEST(Mesh, LoadsWhatItSavedAndNoTruncationOfIt) {
     ASSERT_EQ(loaded.Load(&reader), IO_OK);
     ExpectSame(loaded, mesh);
 
+    // Older scenes end before the face selection.
+    const std::size_t olderLength = bytes.size() - sizeof(ULONG) - mesh.faces.size();
+    standin::ChunkReader older(std::string_view(bytes).substr(0, olderLength));
+    ASSERT_EQ(loaded.Load(&older), IO_OK);
+    EXPECT_EQ(loaded.maps, mesh.maps);
+    EXPECT_EQ(loaded.faceSel, BitArray());
+
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
-        ExpectRefused(std::string_view(bytes).substr(0, length));
+        if (length != olderLength) ExpectRefused(std::string_view(bytes).substr(0, length));
         standin::ChunkWriter fullDisk(length);
         EXPECT_EQ(mesh.Save(&fullDisk), IO_ERROR);
     }
