@@ -81,9 +81,10 @@ private:
     BoxTree tree;
 };
 
+// After a full turn back, the end's offset lies on the segment's left, and would twist the zone.
 Zone ZoneOf(const VertexFrame& start, const VertexFrame& end, float halfZone) {
     const Point3 startOffset = start.perp * halfZone;
-    const Point3 endOffset = end.perp * (DotProd(start.perp, end.perp) < 0 ? -halfZone : halfZone);
+    const Point3 endOffset = end.perp * (DotProd(start.right, end.perp) < 0 ? -halfZone : halfZone);
     return {MakePoint2(start.position + startOffset), MakePoint2(start.position - startOffset),
             MakePoint2(end.position - endOffset), MakePoint2(end.position + endOffset)};
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/geometry.h"
 #include "support/mesh_checker.h"
 #include "support/terrain_fixture.h"
 
@@ -117,6 +118,38 @@ TEST_F(StripMapping, SelectsTheFacesThatItMapsAndNoOthers) {
         const int row = face / (2 * kCells);
         ASSERT_EQ(mesh.faceSel[face], row == 9 || row == 10 || row == 29 || row == 30) << face;
     }
+}
+
+TEST_F(StripMapping, AClosedStripMapsItsWholeBandHoweverItIsTurned) {
+    const auto encloses = [](const PolyLine& line, Point3 p) {
+        std::vector<Point2> corners;
+        for (const PolyPt corner : line.pts) corners.push_back(MakePoint2(corner.p));
+        return PointInPolygon2D(MakePoint2(p), corners);
+    };
+    for (const PolyLine& line : {Oblong({-13, -8}, {13, 8}), Ring({}, 15, 3)}) {
+        standin::Node* strip = AddShape(app.scene, "strip", {line});
+        pblock->SetValue(kStripNode, 0, strip);
+        pblock->SetValue(kStripZone, 0, 6.0f);
+        for (int degrees = 0; degrees < 90; degrees += 7) {
+            Matrix3 tm;
+            tm.RotateZ(degrees * DEG_TO_RAD);
+            tm.Translate({20.1f, 20.2f, 0});
+            strip->SetTransform(tm);
+            Apply();
+            for (int face = 0; face < mesh.getNumFaces(); ++face) {
+                const auto [a, b, c] = mesh.faces[face].v;
+                const Point3 centre = (mesh.verts[a] + mesh.verts[b] + mesh.verts[c]) / 3;
+                ASSERT_EQ(mesh.faceSel[face], encloses(outline.lines[0], centre) != encloses(outline.lines[1], centre))
+                    << line.pts.size() << " corners at " << degrees << " degrees, face " << face;
+            }
+        }
+    }
+}
+
+TEST_F(StripMapping, KeepsItsWidthUpToAFullTurnBack) {
+    AddStrip(OpenLine({{0, 20}, {40, 20}, {35, 20}}));
+    Apply();
+    EXPECT_TRUE(Maps(2, 20, 18, {10, 1, 1}));
 }
 
 TEST_F(StripMapping, OutlinesTheZoneAndTheWidthInTheTerrainsSpace) {
