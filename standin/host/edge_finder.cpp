@@ -4,8 +4,8 @@
 #include <utility>
 
 // The sides are visited vertex by vertex, each at its lower end. There it waits under the number of its higher end
-// until a side comes that runs the other way.
-std::vector<EdgeFinder::Edge> EdgeFinder::Edges(int vertexCount) && {
+// for the sides that it can be joined to.
+std::vector<EdgeFinder::Edge> EdgeFinder::Edges(int vertexCount, Join join) && {
     const auto lowerEnd = [&](int side) { return std::min(sides[side].from, sides[side].to); };
     const auto higherEnd = [&](int side) { return std::max(sides[side].from, sides[side].to); };
 
@@ -22,7 +22,10 @@ std::vector<EdgeFinder::Edge> EdgeFinder::Edges(int vertexCount) && {
             const int side = std::exchange(firstAt[vertex], next[firstAt[vertex]]);
             int& waiting = waitingAt[higherEnd(side)];
             if (waiting != kNone && lowerEnd(waiting) != vertex) waiting = kNone;
-            if (waiting != kNone && sides[waiting].from == sides[side].to) {
+            if (waiting != kNone && join == Join::kAll) {
+                const int face = std::exchange(sides[side].face, kNone);
+                if (sides[waiting].otherFace == kNone) sides[waiting].otherFace = face;
+            } else if (waiting != kNone && sides[waiting].from == sides[side].to) {
                 sides[waiting].otherFace = std::exchange(sides[side].face, kNone);
                 waiting = next[waiting];
             } else {

@@ -4,13 +4,18 @@
 #include <cstddef>
 #include <vector>
 
-// Joins each side of a face to a side that runs back between the same vertices, in linear time. A side left over is an
-// open edge, so faces that are wound against each other, or more than two along a line, give several edges there.
+// Joins the sides of faces that lie between the same vertices, in linear time. A side left over is an open edge.
 class EdgeFinder {
 public:
     static constexpr int kNone = -1;
 
-    // Runs from `from` to `to` in `face`, and back in `otherFace`.
+    // Which sides become one edge. The two differ where faces are wound against each other, or more than two meet.
+    enum class Join {
+        kOpposedPairs,  // A side and one that runs back, so two vertices may have several edges.
+        kAll,           // Two vertices have one edge, which names the first two faces along it.
+    };
+
+    // Runs from `from` to `to` in `face`.
     struct Edge {
         int from;
         int to;
@@ -33,7 +38,7 @@ public:
     }
 
     // In the order in which the faces first name them.
-    std::vector<Edge> Edges(int vertexCount) &&;
+    std::vector<Edge> Edges(int vertexCount, Join join) &&;
 
 private:
     std::vector<Edge> sides;

@@ -1,5 +1,6 @@
 #include "host/mesh_edges.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/edge_finder.h"
@@ -12,8 +13,10 @@ static_assert(static_cast<DWORD>(EdgeFinder::kNone) == UNDEFINED);
 template <typename Test>
 bool EitherSide(const MEdge& edge, const std::vector<Face>& faces, Test test) {
     for (int i = 0; i < 2 && edge.f[i] != UNDEFINED; ++i) {
+        const std::array<DWORD, 3>& corners = faces[edge.f[i]].v;
         for (int side = 0; side < 3; ++side) {
-            if (faces[edge.f[i]].v[side] == edge.v[i] && test(static_cast<int>(edge.f[i]), side)) return true;
+            const bool along = std::minmax(corners[side], corners[(side + 1) % 3]) == std::minmax(edge.v[0], edge.v[1]);
+            if (along && test(static_cast<int>(edge.f[i]), side)) return true;
         }
     }
     return false;
@@ -23,7 +26,7 @@ AdjEdgeList ListEdges(const Mesh& mesh) {
     EdgeFinder finder(mesh.faces.size());
     for (int face = 0; face < mesh.getNumFaces(); ++face) finder.AddFace(face, mesh.faces[face].v);
 
-    const std::vector<EdgeFinder::Edge> edges = std::move(finder).Edges(mesh.getNumVerts());
+    const std::vector<EdgeFinder::Edge> edges = std::move(finder).Edges(mesh.getNumVerts(), EdgeFinder::Join::kAll);
     AdjEdgeList list;
     list.edges.reserve(edges.size());
     for (const EdgeFinder::Edge& edge : edges) {

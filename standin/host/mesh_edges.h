@@ -9,7 +9,8 @@
 
 constexpr DWORD UNDEFINED = 0xFFFFFFFF;
 
-// The edge runs from v[0] to v[1] in face f[0], and back in face f[1], which is UNDEFINED for an open edge.
+// The edge runs from v[0] to v[1] in face f[0]. The next face along it, wound either way, is f[1], which is
+// UNDEFINED for an open edge.
 struct MEdge {
     std::array<DWORD, 2> v;
     std::array<DWORD, 2> f;
@@ -20,7 +21,7 @@ struct MEdge {
 };
 
 struct AdjEdgeList {
-    std::vector<MEdge> edges;  // In the order in which the faces first name them.
+    std::vector<MEdge> edges;  // Each once, in the order in which the faces first name them.
 };
 
 // The mesh must outlive this object, unchanged.

@@ -56,7 +56,8 @@ void MNMesh::FillInMesh() {
     EdgeFinder finder(f.size());
     for (int face = 0; face < std::ssize(f); ++face) finder.AddFace(face, f[face].vtx);
 
-    const std::vector<EdgeFinder::Edge> edges = std::move(finder).Edges(static_cast<int>(v.size()));
+    const std::vector<EdgeFinder::Edge> edges =
+        std::move(finder).Edges(static_cast<int>(v.size()), EdgeFinder::Join::kOpposedPairs);
     e.clear();
     e.reserve(edges.size());
     for (const EdgeFinder::Edge& edge : edges) e.push_back({{}, edge.from, edge.to, edge.face, edge.otherFace});

@@ -80,6 +80,13 @@ TEST(QualifyingEdges, BothKindsOfMeshFollowTheConditions) {
     }
 }
 
+TEST(QualifyingEdges, AFlippedFaceKeepsItsBorders) {
+    Mesh mesh = Strip();
+    std::swap(mesh.faces[2].v[0], mesh.faces[2].v[1]);
+    EXPECT_EQ(Names(CollectMeshEdges(mesh, {.useOpen = true, .useMatId = true})), "23ooooooo");
+    EXPECT_EQ(Names(CollectMeshEdges(mesh, {.useMatId = true})), "23");
+}
+
 TEST(QualifyingEdges, HiddenEdgesAndThoseThatAreNotFiniteAreLeftOut) {
     Mesh quad = Quad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
     EXPECT_EQ(CollectMeshEdges(quad, {}).size(), 4u);

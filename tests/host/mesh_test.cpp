@@ -142,17 +142,16 @@ TEST(Mesh, RefusesDamagedData) {
     ExpectRefused(Saved(Lattice(1)).replace(0, sizeof(ULONG), "\xFF\xFF\xFF\xFF"));
 }
 
-TEST(MeshEdges, PairOpposedSidesInTheOrderOfTheFaces) {
+TEST(MeshEdges, AreListedOnceInTheOrderOfTheFaces) {
     using Row = std::array<DWORD, 4>;
     Mesh mesh;
     mesh.verts.resize(6);
     // A pair; two faces on its shared edge, one each way; a face wound against the first; and two collapsed ones.
     mesh.faces = {{{0, 1, 2}}, {{1, 0, 3}}, {{1, 0, 4}}, {{0, 1, 5}}, {{1, 2, 3}}, {{0, 2, 2}}, {{4, 4, 4}}};
     constexpr DWORD kOpen = UNDEFINED;
-    const std::vector<Row> expected = {{0, 1, 0, 1},     {1, 2, 0, kOpen}, {2, 0, 0, kOpen}, {0, 3, 1, kOpen},
-                                       {3, 1, 1, kOpen}, {1, 0, 2, 3},     {0, 4, 2, kOpen}, {4, 1, 2, kOpen},
-                                       {1, 5, 3, kOpen}, {5, 0, 3, kOpen}, {1, 2, 4, kOpen}, {2, 3, 4, kOpen},
-                                       {3, 1, 4, kOpen}};
+    const std::vector<Row> expected = {{0, 1, 0, 1},     {1, 2, 0, 4},     {2, 0, 0, kOpen}, {0, 3, 1, kOpen},
+                                       {3, 1, 1, 4},     {0, 4, 2, kOpen}, {4, 1, 2, kOpen}, {1, 5, 3, kOpen},
+                                       {5, 0, 3, kOpen}, {2, 3, 4, kOpen}};
 
     MeshTempData data(&mesh);
     std::vector<Row> rows;
@@ -169,10 +168,15 @@ TEST(MeshEdges, AreVisibleOrSelectedWhenEitherFaceSaysSo) {
     EXPECT_FALSE(diagonal.Visible(mesh.faces));
     EXPECT_FALSE(diagonal.Selected(mesh.faces, mesh.edgeSel));
 
-    mesh.faces[1].flags |= EDGE_ALL;
+    mesh.faces[1].flags |= 0b100;
     mesh.edgeSel.Set(5);
     EXPECT_TRUE(diagonal.Visible(mesh.faces));
     EXPECT_TRUE(diagonal.Selected(mesh.faces, mesh.edgeSel));
+
+    // Wound the other way, the face still has the diagonal as its last side.
+    std::swap(mesh.faces[1].v[0], mesh.faces[1].v[2]);
+    mesh.faces[1].flags = 0b100;
+    EXPECT_TRUE(diagonal.Visible(mesh.faces));
 }
 
 TEST(MNMesh, GivesTrianglesBackAsTheyCame) { ExpectSame(TrianglesOf(PolygonsOf(Lattice(2))), Lattice(2)); }
