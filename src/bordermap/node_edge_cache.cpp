@@ -12,6 +12,8 @@
 namespace {
 
 std::vector<EdgeSegment> CollectEdges(Object* object, const EdgeConditions& conditions) {
+    if (object->IsSubClassOf(polyObjectClassID))
+        return CollectPolyEdges(static_cast<PolyObject*>(object)->mm, conditions);
     if (object->IsSubClassOf(triObjectClassID))
         return CollectMeshEdges(static_cast<TriObject*>(object)->mesh, conditions);
     if (const ConvertedObject<PolyObject> poly{object, polyObjectClassID})

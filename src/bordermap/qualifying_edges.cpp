@@ -18,8 +18,9 @@ struct Candidate {
     EdgeSegment segment;
     bool selected;
     bool open;
+    // Unless the edge is open.
     EdgeFace first;
-    EdgeFace second;  // Unless the edge is open.
+    EdgeFace second;
 };
 
 bool CoplanarTest(const EdgeFace& a, const EdgeFace& b, const EdgeConditions& conditions) {
@@ -87,7 +88,7 @@ std::vector<EdgeSegment> CollectMeshEdges(const Mesh& mesh, const EdgeConditions
             .segment = {mesh.verts[edge.v[0]], mesh.verts[edge.v[1]]},
             .selected = edge.Selected(mesh.faces, mesh.edgeSel) != FALSE,
             .open = open,
-            .first = FaceOf(mesh, edge.f[0]),
+            .first = open ? EdgeFace{} : FaceOf(mesh, edge.f[0]),
             .second = open ? EdgeFace{} : FaceOf(mesh, edge.f[1]),
         };
         if (Qualifies(candidate, conditions)) segments.push_back(candidate.segment);
@@ -98,12 +99,12 @@ std::vector<EdgeSegment> CollectMeshEdges(const Mesh& mesh, const EdgeConditions
 std::vector<EdgeSegment> CollectPolyEdges(const MNMesh& mesh, const EdgeConditions& conditions) {
     std::vector<EdgeSegment> segments;
     for (const MNEdge& edge : mesh.e) {
-        const bool open = edge.f2 < 0;
+        const bool open = edge.f1 < 0 || edge.f2 < 0;
         const Candidate candidate{
             .segment = {mesh.v[edge.v1].p, mesh.v[edge.v2].p},
             .selected = edge.GetFlag(MN_SEL),
             .open = open,
-            .first = FaceOf(mesh, edge.f1),
+            .first = open ? EdgeFace{} : FaceOf(mesh, edge.f1),
             .second = open ? EdgeFace{} : FaceOf(mesh, edge.f2),
         };
         if (Qualifies(candidate, conditions)) segments.push_back(candidate.segment);

@@ -22,8 +22,8 @@ public:
     Mesh* GetRenderMesh(TimeValue t, INode* node, View* view, BOOL& needDelete) override;
 };
 
-// Only ever the result of a conversion: it is neither drawn nor saved.
-class PolyObject final : public GeomObject {
+// The result of a conversion, or the base of a plug-in's own class: it is neither drawn nor saved.
+class PolyObject : public GeomObject {
 public:
     MNMesh mm;
 

@@ -23,7 +23,8 @@ struct MNVert : FlagUser {
     Point3 p;
 };
 
-// The edge runs from v1 to v2 in face f1, and back in face f2, which is -1 for an open edge.
+// The edge runs from v1 to v2 in face f1, and back in face f2. An open edge has -1 for one of them: for f2, in a mesh
+// that FillInMesh has given its edges.
 struct MNEdge : FlagUser {
     int v1 = 0, v2 = 0;
     int f1 = 0, f2 = -1;

@@ -80,6 +80,13 @@ TEST(QualifyingEdges, BothKindsOfMeshFollowTheConditions) {
     }
 }
 
+TEST(QualifyingEdges, EitherFaceOfAPolygonEdgeMayBeMissing) {
+    MNMesh polygons = Polygons(Strip());
+    for (MNEdge& edge : polygons.e) edge = {{}, edge.v2, edge.v1, edge.f2, edge.f1};
+    EXPECT_EQ(Names(CollectPolyEdges(polygons, {.useOpen = true})), "ooooooo");
+    EXPECT_EQ(Names(CollectPolyEdges(polygons, {.useMatId = true})), "23");
+}
+
 TEST(QualifyingEdges, AFlippedFaceKeepsItsBorders) {
     Mesh mesh = Strip();
     std::swap(mesh.faces[2].v[0], mesh.faces[2].v[1]);

@@ -124,6 +124,22 @@ TEST_F(BorderShading, TheViewportTextureShowsTheRampUntilSomethingChanges) {
     EXPECT_EQ(maker.LivingHandles(), 0);
 }
 
+TEST_F(BorderShading, ReadsAnyKindOfPolygonObjectAsItIsAtTheSamplesTime) {
+    struct SlidingSquare final : PolyObject {
+        Class_ID ClassID() override { return {1, 2}; }
+        BOOL IsSubClassOf(Class_ID id) override { return id == ClassID() || id == polyObjectClassID; }
+        ObjectState Eval(TimeValue t) override {
+            const auto west = static_cast<float>(t);
+            mm = {};
+            mm.AddTri(Quad({west, 0, 0}, {100, 0, 0}, {100, 100, 0}, {west, 100, 0}));
+            mm.FillInMesh();
+            return {this};
+        }
+    };
+    SampleContext later(app.scene.AddNode("sliding", new SlidingSquare), 20);
+    EXPECT_EQ(map->EvalColor(later.At({22.5f, 50, 0})), Grey(0.25f));
+}
+
 TEST_F(BorderShading, ReadsTheEdgesOfATerrainThroughItsConversion) {
     auto* land = new LandObject;
     BOOL needDelete = FALSE;
