@@ -60,7 +60,7 @@ public:
     float GetHeightAt(Point3 p) const;
 
     // The user's commands: land_object_commands.cpp. One that refuses, or runs out of memory, changes nothing and says
-    // why on the prompt line. Telling the dependents is left to the caller.
+    // why on the prompt line, until the next command. Telling the dependents is left to the caller.
     void GenerateSurface();
     // Maps the stored mesh again, with the transform that the terrain's selected node has at t.
     void UpdateUVWMapping(TimeValue t);

@@ -14,6 +14,7 @@
 namespace {
 
 void Prompt(const char* sentence) { GetCOREInterface()->ReplacePrompt(sentence); }
+void ClearPrompt() { Prompt(""); }
 
 // The first selected node that holds the object itself, searching depth first.
 INode* FindNodeReferencing(INode* node, const Object* object) {
@@ -37,6 +38,7 @@ Matrix3 TransformOf(INode* node, TimeValue t) { return node ? node->GetObjectTM(
 }  // namespace
 
 void LandObject::GenerateSurface() try {
+    ClearPrompt();
     const Matrix3 tm = TransformOf(NodeOf(this), 0);
     if (!TryInverse(tm)) return Prompt(refusal::kFlatTransform);
 
@@ -57,6 +59,7 @@ void LandObject::GenerateSurface() try {
 }
 
 void LandObject::UpdateUVWMapping(TimeValue t) try {
+    ClearPrompt();
     const Matrix3 tm = TransformOf(SelectedNodeOf(this), t);
     if (!TryInverse(tm)) return Prompt(refusal::kFlatTransform);
     MapAndStore(mesh, tm);
@@ -65,6 +68,7 @@ void LandObject::UpdateUVWMapping(TimeValue t) try {
 }
 
 void LandObject::BuildStripOutlines() try {
+    ClearPrompt();
     const std::optional<Matrix3> inverse = TryInverse(TransformOf(SelectedNodeOf(this), 0));
     if (!inverse) return Prompt(refusal::kFlatTransform);
     stripOutline = StripOutline(CollectStrips(pblock), *inverse);

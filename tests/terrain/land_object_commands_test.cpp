@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "generation/refusals.h"
@@ -65,7 +66,6 @@ protected:
     void FailAllocations(Command command, Check checkFailure) {
         for (long count = 1; !HasFailure(); count += 1 + count / 100) {
             SCOPED_TRACE(count);
-            app.ReplacePrompt("");
             allocationsUntilFailure = count;
             command();
             if (std::exchange(allocationsUntilFailure, 0) > 0) return;
@@ -158,6 +158,18 @@ TEST_F(Commands, ARefusalLeavesEverythingAsItWas) {
     pblock->SetValue(kSplineNode, 0, static_cast<INode*>(nullptr));
     land->GenerateSurface();
     expectRefusal(refusal::kNoSplines);
+}
+
+TEST_F(Commands, ASuccessTakesAnEarlierRefusalOffThePromptLine) {
+    const std::function<void()> commands[] = {[&] { land->GenerateSurface(); }, [&] { land->UpdateUVWMapping(0); },
+                                              [&] { land->BuildStripOutlines(); }};
+    for (const auto& command : commands) {
+        for (const float scale : {0.0f, 1.0f}) {
+            node->SetTransform(Scaling(scale));
+            command();
+            EXPECT_EQ(app.Prompt(), scale == 0 ? refusal::kFlatTransform : "") << &command - commands;
+        }
+    }
 }
 
 TEST_F(Commands, InsertsThatFailAreReportedAndLeftOut) {
