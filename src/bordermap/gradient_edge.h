@@ -139,7 +139,7 @@ private:
     void FitMarkerTable();
     IOResult LoadMarkers(ILoad* iload);
     std::optional<Measurement> Measure(ShadeContext& sc);
-    // Null when the host cannot make it.
+    // Null when the host cannot make it, or memory runs out.
     Bitmap* BuildRampBitmap(int size) const;
 
     UVGen* uvGen = nullptr;

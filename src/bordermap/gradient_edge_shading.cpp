@@ -1,6 +1,7 @@
 // What the border map gives the renderer for a sample, and the viewport for a texture.
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "bordermap/gradient_edge.h"
 #include "host/node.h"
@@ -84,7 +85,7 @@ BITMAPINFO* GradientEdge::GetVPDisplayDIB(TimeValue t, TexHandleMaker& maker, In
 }
 
 // A square that shows the ramp from left to right.
-Bitmap* GradientEdge::BuildRampBitmap(int size) const {
+Bitmap* GradientEdge::BuildRampBitmap(int size) const try {
     const auto side = static_cast<WORD>(size);
     std::vector<BMM_Color_64> row(side);
     float pos = 0;
@@ -99,4 +100,6 @@ Bitmap* GradientEdge::BuildRampBitmap(int size) const {
     if (!bitmap) return nullptr;
     for (int y = 0; y < side; ++y) bitmap->PutPixels(0, y, side, row.data());
     return bitmap;
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }

@@ -1,33 +1,10 @@
-#include <cstdlib>
 #include <functional>
-#include <new>
 
 #include "generation/refusals.h"
 #include "host/driver/chunk_stream.h"
+#include "support/failing_new.h"
 #include "support/mesh_checker.h"
 #include "support/terrain_fixture.h"
-
-namespace {
-
-// The allocation that counts this down to 0 fails.
-long allocationsUntilFailure = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    return std::malloc(std::max<std::size_t>(size, 1));
-}
-
-void* operator new(std::size_t size) {
-    const bool fails = allocationsUntilFailure > 0 && --allocationsUntilFailure == 0;
-    void* memory = fails ? nullptr : operator new(size, std::nothrow);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-
-// Not inlined, or the compiler takes the call of free for a mismatch with new.
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace {
 
@@ -59,19 +36,6 @@ protected:
     }
 
     float Summit() const { return land->GetHeightAt({}); }
-
-    // Runs the command again and again, failing its first allocation, its second and so on in growing steps, until it
-    // gets through.
-    template <typename Command, typename Check>
-    void FailAllocations(Command command, Check checkFailure) {
-        for (long count = 1; !HasFailure(); count += 1 + count / 100) {
-            SCOPED_TRACE(count);
-            allocationsUntilFailure = count;
-            command();
-            if (std::exchange(allocationsUntilFailure, 0) > 0) return;
-            checkFailure();
-        }
-    }
 
     Node* contours = AddShape(app.scene, "contours", HillContours());
 };
@@ -193,7 +157,11 @@ TEST_F(Commands, AFailedAllocationLeavesEverythingAsItWas) {
     };
 
     contours->SetTransform(TransMatrix({0, 0, 20}));
-    Pick(kPlatformNode, AddMesh(app.scene, "pad", Quad({40, 40, 30}, {70, 40, 30}, {70, 70, 30}, {40, 70, 30})));
+    // A platform that is a terrain takes memory to convert.
+    auto* pad = new LandObject;
+    BOOL needDelete = FALSE;
+    *pad->GetRenderMesh(0, nullptr, nullptr, needDelete) = Quad({40, 40, 30}, {70, 40, 30}, {70, 70, 30}, {40, 70, 30});
+    Pick(kPlatformNode, app.scene.AddNode("pad", pad));
     PickShape(kInsertNode, {Oblong({-50, -50}, {-20, -20})});
     FailAllocations([&] { land->GenerateSurface(); }, expectUnchanged);
     EXPECT_NEAR(Summit(), summit + 20, 2);
