@@ -39,8 +39,8 @@ public:
         IParamBlock2* pblock = ob->GetParamBlock(0);
         if (point == 0) {
             p0 = vpt->SnapPoint(m);
-            pblock->SetValue(kDummySize, 0, kSmallestIconSize);
-        } else {
+            if (pblock) pblock->SetValue(kDummySize, 0, kSmallestIconSize);
+        } else if (pblock) {
             const float size = Length(vpt->SnapPoint(m) - p0);
             pblock->SetValue(kDummySize, 0, size < kSmallestIconSize ? kUndraggedIconSize : size);
             pblock->GetDesc()->InvalidateUI();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "bordermap/ui/control_ids.h"
+#include "bordermap/ui/rollout.h"
 #include "host/driver/chunk_stream.h"
 #include "host/driver/controls.h"
 #include "host/driver/material_editor.h"
@@ -236,6 +237,35 @@ TEST_F(BorderEditor, TheOpenRolloutGoesOnToAnotherMap) {
 
     Click(FindByText(editor.panel.Rollout("Output"), "Invert"));
     EXPECT_EQ(static_cast<TextureOutput*>(other->GetReference(GradientEdge::kOutputRef))->Filter(Grey(1)), Grey(0));
+}
+
+TEST_F(BorderEditor, WithoutAMapTheRolloutIsBlankAndChangesNothing) {
+    GradientEdgeDlgProc* rollout = map->paramDlg;
+    rollout->SetThing(nullptr);
+    EXPECT_EQ(map->paramDlg, nullptr);
+    EXPECT_FALSE(IsDlgButtonChecked(Dialog(), kUseBaseMapCheck));
+    rollout->ReloadDialog();
+    Click(RampWindow(), At(60));
+    ChooseItem(Item(kInTypeCombo), 1);
+    DropOn(Item(kBaseMapButton), Ref<Texmap>(new PlainMap(kBlue)).Get());
+    EXPECT_EQ(Markers(), GradientRampData().markers);
+
+    rollout->SetThing(map);
+    Click(RampWindow(), At(60));
+    EXPECT_EQ(Markers().size(), 4);
+    rollout->SetThing(nullptr);
+    editor.Close();
+    EXPECT_EQ(LiveControlInterfaces(), 0);
+}
+
+TEST_F(BorderEditor, ARolloutWithoutControlsCanBeReloaded) {
+    GradientEdgeDlgProc unopened(map, &editor, nullptr);
+    GradientEdgeDlgProc* closed = map->paramDlg;
+    SendMessageA(Dialog(), WM_CLOSE, 0, 0);
+    const int samples = editor.SampleRequests();
+    unopened.ReloadDialog();
+    closed->ReloadDialog();
+    EXPECT_EQ(editor.SampleRequests(), samples + 2);
 }
 
 TEST_F(BorderEditor, WithNoMarkerSelectedOnlyAMapButtonActs) {

@@ -109,7 +109,14 @@ TEST_F(Land, IsPlacedWithTheMouse) {
     EXPECT_EQ(app.scene.Nodes().back(), clicked);
     EXPECT_EQ(app.scene.Nodes().back()->GetObjectRef()->GetParamBlock(0)->GetFloat(kDummySize), 10);
     Matrix3 tm;
-    EXPECT_EQ(land->GetCreateMouseCallBack()->proc(&app.viewport, MOUSE_ABORT, 1, 0, {}, tm), CREATE_ABORT);
+    CreateMouseCallBack* callback = land->GetCreateMouseCallBack();
+    EXPECT_EQ(callback->proc(&app.viewport, MOUSE_ABORT, 1, 0, {}, tm), CREATE_ABORT);
+
+    // Without a block there is no size to set, but still a place.
+    land->DeleteReference(0);
+    EXPECT_EQ(callback->proc(&app.viewport, MOUSE_POINT, 0, 0, app.viewport.Project({10, 20, 0}), tm), CREATE_CONTINUE);
+    EXPECT_EQ(callback->proc(&app.viewport, MOUSE_POINT, 1, 0, {}, tm), CREATE_STOP);
+    EXPECT_EQ(tm, TransMatrix({10, 20, 0}));
 }
 
 TEST_F(Land, DrawsItsIconInItsWireColourUnlessItIsTinyOrSelected) {

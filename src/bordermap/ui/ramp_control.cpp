@@ -82,6 +82,7 @@ IGradientRamp::~IGradientRamp() {
 }
 
 bool IGradientRamp::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!texmap) return false;
     const RECT rampRect = GetRampRect(hwnd, GradientRampData::markerWidth);
     const float pos = (GET_X_LPARAM(lParam) - rampRect.left) / ColumnCount(rampRect);
     const float tolerance = GradientRampData::markerWidth / ColumnCount(rampRect);

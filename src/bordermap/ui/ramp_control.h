@@ -24,6 +24,7 @@ public:
     IGradientRamp(const IGradientRamp&) = delete;
     IGradientRamp& operator=(const IGradientRamp&) = delete;
 
+    // Without a map, the control neither paints nor edits.
     void SetTexmap(GradientEdge* other) { texmap = other; }
 
     HWND GetHwnd() override { return hwnd; }

@@ -86,14 +86,12 @@ INT_PTR GradientEdgeDlgProc::DlgProc(TimeValue /*t*/, IParamMap2* /*map*/, HWND 
         return TRUE;
     }
     if (!controls) return FALSE;
+    if (message == WM_CLOSE || message == WM_DESTROY) ReleaseControls();
+    if (!texmap) return FALSE;
 
     switch (message) {
         case WM_PAINT:
             if (!std::exchange(isValid, true)) ReloadDialog();
-            break;
-        case WM_CLOSE:
-        case WM_DESTROY:
-            ReleaseControls();
             break;
         case CC_SPINNER_CHANGE:
         case CC_SPINNER_BUTTONUP:
@@ -125,17 +123,17 @@ void GradientEdgeDlgProc::Update(TimeValue /*t*/) {
 }
 
 void GradientEdgeDlgProc::SetThing(ReferenceTarget* thing) {
-    texmap->paramDlg = nullptr;
+    if (texmap) texmap->paramDlg = nullptr;
     texmap = static_cast<GradientEdge*>(thing);
     if (!controls) return;
-    texmap->paramDlg = this;
+    if (texmap) texmap->paramDlg = this;
     controls->rampControl.SetTexmap(texmap);
     Update(imp->GetTime());
 }
 
 void GradientEdgeDlgProc::SetTime(TimeValue t) {
     Interval scratch = NEVER;
-    texmap->Update(t, scratch);
+    if (texmap) texmap->Update(t, scratch);
 }
 
 void GradientEdgeDlgProc::ReloadDialog() {
@@ -147,7 +145,7 @@ void GradientEdgeDlgProc::ReloadDialog() {
 // A map needs a marker to go to, so this selects the first when none is selected.
 int GradientEdgeDlgProc::FindSubTexFromHWND(HWND button) {
     const bool isBase = button == GetDlgItem(hPanel, kBaseMapButton);
-    if (!controls || (!isBase && button != GetDlgItem(hPanel, kTranspMapButton))) return -1;
+    if (!controls || !texmap || (!isBase && button != GetDlgItem(hPanel, kTranspMapButton))) return -1;
 
     int marker = 0;
     texmap->EditRamp([&](GradientRampData& ramp) { marker = ramp.SelectedIndex(MARKER_SELECTED); });
@@ -156,6 +154,7 @@ int GradientEdgeDlgProc::FindSubTexFromHWND(HWND button) {
 }
 
 void GradientEdgeDlgProc::UpdateMapButtons() {
+    if (!controls) return;
     ShowMapName(*controls->baseMapButton, ShownMarker().baseMap);
     ShowMapName(*controls->transpMapButton, ShownMarker().transpMap);
 }
@@ -174,7 +173,7 @@ void GradientEdgeDlgProc::InitControls() {
 }
 
 void GradientEdgeDlgProc::ReleaseControls() {
-    texmap->paramDlg = nullptr;
+    if (texmap) texmap->paramDlg = nullptr;
     controls.reset();
 }
 
@@ -286,6 +285,6 @@ float GradientEdgeDlgProc::PositionScale() const {
 }
 
 const RampMarker& GradientEdgeDlgProc::ShownMarker() const {
-    const RampMarker* selected = texmap->Ramp().FindFirstWithFlag(MARKER_SELECTED);
+    const RampMarker* selected = texmap ? texmap->Ramp().FindFirstWithFlag(MARKER_SELECTED) : nullptr;
     return selected ? *selected : kBlankMarker;
 }

@@ -53,7 +53,7 @@ private:
     const RampMarker& ShownMarker() const;
     bool IsChecked(int id) const { return IsDlgButtonChecked(hPanel, id) != 0; }
 
-    GradientEdge* texmap;
+    GradientEdge* texmap;  // Null while the editor has given the rollout none.
     IMtlParams* imp;
     HWND hwMtlEdit;
     HWND hPanel = nullptr;
