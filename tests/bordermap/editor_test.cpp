@@ -184,6 +184,13 @@ TEST_F(BorderEditor, APositionIsTypedAsAFractionOrInUnits) {
     EXPECT_EQ(WindowText(Item(kPositionEdit)), "12");
 }
 
+TEST_F(BorderEditor, APositionStepsAwayFromZeroOnALongRamp) {
+    TypeValue(Item(kDistanceEdit), "500");
+    Click(Item(kPositionInUnitsCheck));
+    for (int click = 0; click < 3; ++click) ClickArrow(Item(kPositionSpinner), Arrow::kUp);
+    EXPECT_EQ(WindowText(Item(kPositionEdit)), "0.03");
+}
+
 TEST_F(BorderEditor, ControlsThatDoNotApplyAreGreyed) {
     const auto enabled = [&] {
         std::vector<int> ids;

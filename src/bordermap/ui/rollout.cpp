@@ -1,5 +1,6 @@
 #include "bordermap/ui/rollout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bordermap/ui/control_ids.h"
@@ -268,7 +269,9 @@ void GradientEdgeDlgProc::EditSelected(const std::function<void(RampMarker&)>& e
 void GradientEdgeDlgProc::StorePosition() {
     const float scale = PositionScale();
     if (scale == 0) return;
-    EditSelected([&](RampMarker& marker) { marker.pos = Clamp01(controls->position->GetFVal() / scale); });
+    // Not Clamp01: on a long ramp, that would take each of the spinner's steps back to 0.
+    const float pos = std::clamp(controls->position->GetFVal() / scale, 0.0f, 1.0f);
+    EditSelected([&](RampMarker& marker) { marker.pos = pos; });
 }
 
 void GradientEdgeDlgProc::StoreFalloff(int combo, FalloffType RampMarker::*field) {
