@@ -149,6 +149,17 @@ TEST_F(Rollouts, InsertTypeAndSplitFollowTheSelection) {
     EXPECT_FALSE(idEnabled());
 }
 
+// The removed row's slot stays selected, so the block is written although no row is.
+TEST_F(Rollouts, AWrittenValueLeavesTheControlsAsTheUserSetThem) {
+    Add(inserts, "a");
+    inserts.Press("Remove");
+    inserts.Press("Set ID");
+    inserts.Enter(kInsertIdEdit, "7");
+    strips.Enter(kGlobalWidthEdit, "5");
+    EXPECT_EQ(InsertChecks(), "Set ID;");
+    EXPECT_EQ(inserts.Shown(kInsertIdEdit), "7");
+}
+
 TEST_F(Rollouts, OnlyWidthAndOutlineRebuildTheStripOutline) {
     Add(strips, "a");
     for (const int edit : {kStripChannelEdit, kStripAngleEdit, kStripWidthEdit, kStripZoneEdit}) {

@@ -35,10 +35,9 @@ INT_PTR NodeListDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND window, 
     return FALSE;
 }
 
+// Any write to the block comes here, but only a change of the nodes may undo what the user has set in the controls.
 void NodeListDlgProc::Update(TimeValue /*t*/) {
-    if (!dialog) return;
-    list->Refresh();
-    ShowSelection();
+    if (dialog && list->Refresh()) ShowSelection();
 }
 
 void NodeListDlgProc::InitControls(HWND window) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bitset>
 
-#include "common/terrain_params.h"
 #include "host/node.h"
 
 void NodeListBoxView::Attach(HWND listWindow, IParamBlock2* block) {
@@ -17,10 +16,14 @@ void NodeListBoxView::Attach(HWND listWindow, IParamBlock2* block) {
     NodesChanged();
 }
 
-void NodeListBoxView::Refresh() {
+bool NodeListBoxView::Refresh() {
     MatchEntriesToTable();
     UpdateScrollRange();
     Repaint();
+
+    const auto former = handles;
+    for (int slot = 0; slot < kSlotCount; ++slot) handles[slot] = NodeIn(slot) ? NodeIn(slot)->GetHandle() : 0;
+    return handles != former;
 }
 
 void NodeListBoxView::AddNode(INode* node) {

@@ -1,11 +1,13 @@
 // The list control that shows one of the terrain's node tables, a row for each node.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/terrain_params.h"
 #include "host/param_block.h"
 #include "windows/user.h"
 
@@ -32,8 +34,9 @@ public:
 
     // Nothing is selected afterwards, but the anchor stays where it was.
     void Attach(HWND listWindow, IParamBlock2* block);
-    // Catches up with the table, which the host also writes: it empties the slot of a node that is deleted.
-    void Refresh();
+    // Catches up with the table, which the host also writes: it empties the slot of a node that is deleted. Answers
+    // whether the nodes have changed since it last did.
+    bool Refresh();
     void Repaint() const { InvalidateRect(window, nullptr, TRUE); }
     void Enable(bool on) const { EnableWindow(window, on); }
 
@@ -91,5 +94,6 @@ private:
     HWND window = nullptr;
     IParamBlock2* pblock = nullptr;
     std::vector<Entry> entries;
-    int anchor = kNoAnchor;  // An index into the entries, which may since have become fewer.
+    std::array<ULONG, kSlotCount> handles{};  // Of the nodes at the last Refresh, and 0 for an empty slot.
+    int anchor = kNoAnchor;                   // An index into the entries, which may since have become fewer.
 };
