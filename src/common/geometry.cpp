@@ -2,9 +2,24 @@
 
 namespace {
 
+// Rounding leaves the axes of a flat transform a few ten-millionths of their length out of their plane.
+constexpr float kLeastThickness = 1e-5f;
+
 bool Straddles(Point2 p, Point2 q, Point2 lineStart, Point2 lineEnd) {
     const Point2 direction = lineEnd - lineStart;
     return (Cross2D(direction, p - lineStart) > 0) != (Cross2D(direction, q - lineStart) > 0);
+}
+
+// With its rows cut to unit length, the determinant tells only how near the axes lie to one plane, whatever the scale.
+// The inverse of those rows grows as they near it.
+bool IsFlat(const Matrix3& tm) {
+    const auto axis = [&](int i) {
+        const Point3 row = tm.GetRow(i);
+        return row / std::hypot(row.x, row.y, row.z);
+    };
+    const Matrix3 inverse = Inverse({axis(0), axis(1), axis(2), {}});
+    const auto isShort = [&](int i) { return Length(inverse.GetRow(i)) < 1 / kLeastThickness; };
+    return !(isShort(0) && isShort(1) && isShort(2));
 }
 
 }  // namespace
@@ -32,5 +47,5 @@ bool PointInPolygon2D(Point2 p, std::span<const Point2> polygon) {
 
 std::optional<Matrix3> TryInverse(const Matrix3& tm) {
     const Matrix3 inverse = Inverse(tm);
-    return IsFinite(tm) && IsFinite(inverse) ? std::optional(inverse) : std::nullopt;
+    return IsFinite(tm) && IsFinite(inverse) && !IsFlat(tm) ? std::optional(inverse) : std::nullopt;
 }

@@ -28,5 +28,5 @@ bool RayCrossesEdge(Point2 p, Point2 a, Point2 b);
 // The even-odd rule. The last corner joins the first.
 bool PointInPolygon2D(Point2 p, std::span<const Point2> polygon);
 
-// None for a transform that flattens space, such as a scale of zero.
+// None for a transform that flattens space, such as a scale of zero, also when rounding has left it a trace of depth.
 std::optional<Matrix3> TryInverse(const Matrix3& tm);

@@ -46,4 +46,25 @@ TEST(TryInverse, UndoesAnyScaleButZero) {
     }
 }
 
+TEST(TryInverse, TellsAFlatScaleBetweenRotationsFromAnUnevenOne) {
+    const std::pair<Point3, bool> cases[] = {
+        {{1, 1, 0}, false}, {{0, 1e20f, 1e20f}, false}, {{1, 0, 0}, false}, {{1, 1, 1e-4f}, true}, {{1e4f, 1, 1}, true},
+    };
+    for (const auto& [scale, invertible] : cases) {
+        Matrix3 tm;
+        tm.RotateX(0.3f);
+        tm.RotateZ(0.7f);
+        tm.Scale(scale);
+        tm.RotateY(0.5f);
+        tm.RotateX(0.2f);
+        EXPECT_EQ(TryInverse(tm).has_value(), invertible) << scale.x << ", " << scale.y << ", " << scale.z;
+    }
+
+    // Along the node's own axes, no scale is too uneven.
+    Matrix3 tm;
+    tm.Scale({1e-15f, 1, 1e15f});
+    tm.RotateY(0.5f);
+    EXPECT_TRUE(TryInverse(tm));
+}
+
 }  // namespace
