@@ -107,6 +107,22 @@ TEST_F(BorderEditor, MarkersAreAddedDraggedDuplicatedRecolouredAndDeleted) {
     EXPECT_EQ(PlainMap::living, 0);
 }
 
+TEST_F(BorderEditor, TheTransparencyRowAndTheInRampHaveTheirOwnFields) {
+    ChooseColor(kTranspSwatch, kOrange);
+    Click(Item(kUseTranspMapCheck));
+    ChooseItem(Item(kInTypeCombo), static_cast<int>(FalloffType::Solid));
+    EXPECT_EQ(Markers()[0], (RampMarker{.flags = MARKER_SELECTED,
+                                        .baseColor = Grey(0),
+                                        .transpColor = kOrange,
+                                        .useTranspMap = false,
+                                        .inType = FalloffType::Solid}));
+
+    for (const int column : {kMiddle, 0}) Click(RampWindow(), At(column));
+    EXPECT_EQ(SwatchColor(Item(kTranspSwatch)), kOrange);
+    EXPECT_FALSE(IsDlgButtonChecked(Dialog(), kUseTranspMapCheck));
+    EXPECT_EQ(SendMessageA(Item(kInTypeCombo), CB_GETCURSEL, 0, 0), static_cast<int>(FalloffType::Solid));
+}
+
 TEST_F(BorderEditor, OnlyADropMakesOneMarkerOfTwo) {
     Click(RampWindow(), At(100));
     Click(RampWindow(), At(50));

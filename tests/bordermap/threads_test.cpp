@@ -1,4 +1,5 @@
 #include <atomic>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -24,7 +25,7 @@ TEST_F(BorderThreads, EightShadeOneMapWhileItsRampIsEdited) {
     };
     paint(0);
 
-    // The threads also race to make the edge caches, two of them for each node.
+    // The threads also race to make the edge caches, two of them for each node. So they set off together.
     std::vector<Node*> nodes(kThreads / 2);
     for (Node*& instance : nodes) {
         instance = app.scene.AddNode("instance", node->GetObjectRef());
@@ -32,8 +33,10 @@ TEST_F(BorderThreads, EightShadeOneMapWhileItsRampIsEdited) {
     }
 
     std::atomic<int> samples = 0, mixed = 0;
+    std::latch start(kThreads);
     const auto shade = [&](const std::stop_token& stop, Node* shaded) {
         SampleContext sc(shaded, 0);
+        start.arrive_and_wait();
         for (int i = 0; !stop.stop_requested(); ++i) {
             sc.At({0.1f * (i % 100), 50, 0});
             for (const float level : {map->EvalMono(sc), map->EvalNormalPerturb(sc).z}) {

@@ -67,7 +67,9 @@ TEST_F(MeshOutput, IsTheMeshersOwnWhileNoInsertHasAPoint) {
 
 TEST_F(MeshOutput, AppliesEachSlotToAllItsLinesInWorldSpace) {
     BuildHill();
-    AddInsert({Oblong({0, 0}, {10, 20}), Oblong({-30, 0}, {-20, 10})}, kInsertHole);
+    // The open line encloses nothing.
+    AddInsert({Oblong({0, 0}, {10, 20}), Oblong({-30, 0}, {-20, 10}), OpenLine({{0, -40}, {20, -40}, {20, -20}})},
+              kInsertHole);
     const int slot = AddInsert({Oblong({0, 0}, {10, 5})}, kInsertSetId, TransMatrix({30, 0, 99}));
     pblock->SetValue(kInsertId, 0, 7, slot);
     pblock->SetValue(kInsertSplit, 0, 1, slot);

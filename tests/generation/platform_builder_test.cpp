@@ -1,9 +1,7 @@
 #include "generation/platform_builder.h"
 
-#include <gtest/gtest.h>
-
 #include "common/geometry.h"
-#include "host/driver/application.h"
+#include "support/terrain_fixture.h"
 
 namespace {
 
@@ -46,6 +44,23 @@ float HighestCone(const std::array<Point3, 3>& face, Point2 p, float drop) {
         }
     }
     return highest;
+}
+
+TEST(CollectPlatforms, GivesEachTheValuesOfItsOwnSlot) {
+    constexpr int kSlot = 2;
+    TerrainScene scene;
+    standin::Node* pad = AddMesh(scene.app.scene, "pad", Quad({0, 0}, {1, 0}, {1, 1}, {0, 1}));
+    for (const int slot : {0, kSlot}) scene.pblock->SetValue(kPlatformNode, 0, pad, slot);
+    for (const auto& [table, value] :
+         {std::pair{kSlopeUp, 20}, {kSlopeDown, 70}, {kPlatformId, 11}, {kSlopeUpId, 12}, {kSlopeDownId, 13}}) {
+        scene.pblock->SetValue(table, 0, value, kSlot);
+    }
+
+    const std::vector<Platform> platforms = CollectPlatforms(scene.pblock);
+    ASSERT_EQ(platforms.size(), 2);
+    const Platform& last = platforms.back();
+    EXPECT_EQ(std::tuple(last.slopeUp, last.slopeDown, last.platformId, last.slopeUpId, last.slopeDownId),
+              std::tuple(20, 70, 11, 12, 13));
 }
 
 TEST_F(PlatformTest, SlopesAreConesAroundTheOutline) {

@@ -79,8 +79,10 @@ TEST_F(StripMapping, RunsOnAroundBendsWhereverTheTerrainLies) {
     }
 }
 
-TEST_F(StripMapping, TurnsEachSegmentAboutItsStart) {
-    const int slot = AddStrip(OpenLine({{0, 20}, {10, 20}, {40, 20}}));
+TEST_F(StripMapping, TurnsEachSegmentAboutItsStartAndMeasuresInPlan) {
+    // A node that is no shape keeps the defaults in the first slot.
+    Pick(kStripNode, AddMesh(app.scene, "no shape", mesh));
+    const int slot = AddStrip(OpenLine({{0, 20, -9}, {10, 20, 0}, {40, 20, 30}}));
     pblock->SetValue(kStripAngle, 0, 90.0f, slot);
     Apply();
     EXPECT_TRUE(Maps(2, 16, 18, {4, 3, 1}));

@@ -40,14 +40,17 @@ TEST_F(Draping, KeepsThePlanAndTakesTheHeightOfTheTerrainsOwnSpace) {
     tm.Translate({3, 4, 5});
     draped->SetTransform(tm);
     EvaluatedMesh(draped);
-    const Point3 moved{10, -20, 1000};
-    node->SetTransform(TransMatrix(moved));
+    Matrix3 landToWorld;
+    landToWorld.Scale({2, 1.2f, 3});
+    landToWorld.RotateZ(0.6f);
+    landToWorld.Translate({10, -20, 1000});
+    node->SetTransform(landToWorld);
 
     const Mesh result = EvaluatedMesh(draped);
     EXPECT_EQ(result.faces, sheet.faces);
     for (int i = 0; i < sheet.getNumVerts(); ++i) {
         Point3 expected = sheet.verts[i] * tm;
-        expected.z = land->GetHeightAt(expected - moved);
+        expected.z = land->GetHeightAt(expected * Inverse(landToWorld));
         EXPECT_GT(expected.z, 5);
         EXPECT_LT(Length(result.verts[i] * tm - expected), 1e-3);
     }

@@ -68,6 +68,22 @@ TEST_F(Commands, GenerateASurfaceThatStaysWithTheSplinesWhereverItsNodeIs) {
     EXPECT_EQ(app.Prompt(), "");
 }
 
+TEST_F(Commands, GenerateStripsThatStayWithTheirSplinesWhereverTheNodeIs) {
+    land->GenerateSurface();
+    const Mesh inPlace = EvaluatedMesh(node);
+    Matrix3 tm = Scaling(2);
+    tm.RotateZ(1);
+    node->SetTransform(tm);
+    land->GenerateSurface();
+
+    const Mesh turned = EvaluatedMesh(node);
+    ASSERT_EQ(turned.maps.at(2).tf, inPlace.maps.at(2).tf);
+    ASSERT_GT(turned.maps.at(2).tv.size(), turned.verts.size());
+    for (std::size_t i = 0; i < turned.maps.at(2).tv.size(); ++i) {
+        ASSERT_LT(Length(turned.maps.at(2).tv[i] - inPlace.maps.at(2).tv[i]), 1e-3) << i;
+    }
+}
+
 TEST_F(Commands, UpdateUsesTheTransformOfTheSelectedNodeOnly) {
     land->GenerateSurface();
     const Mesh generated = EvaluatedMesh(node);

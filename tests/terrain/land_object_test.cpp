@@ -146,6 +146,15 @@ TEST_F(Land, DrawsItsIconInItsWireColourUnlessItIsTinyOrSelected) {
     EXPECT_EQ(PickAt(0, 0), nullptr);
 }
 
+TEST_F(Land, DrawsItsMeshWhereItsNodeIs) {
+    ASSERT_EQ(Load(Stored(patch)), IO_OK);
+    node->SetWireColor(RGB(255, 0, 0));
+    node->SetTransform(TransMatrix({-30, -10, 0}));
+    app.DrawViewport();
+    EXPECT_TRUE(ShowsRedAt({150, 140, 0}));
+    EXPECT_FALSE(ShowsRedAt({180, 150, 0}));
+}
+
 TEST_F(Land, IsHitOnItsIconOrItsMesh) {
     ASSERT_EQ(Load(Stored(patch)), IO_OK);
     EXPECT_EQ(PickAt(100, 50), node);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "panel_fixture.h"
+#include "terrain/brontel.h"
 
 using namespace standin;
 
@@ -167,6 +168,23 @@ TEST_F(Rollouts, OnlyWidthAndOutlineRebuildTheStripOutline) {
         strips.Enter(edit, "9");
         EXPECT_EQ(app.DrawViewport() != before, edit == kStripWidthEdit || edit == kStripZoneEdit) << edit;
     }
+}
+
+TEST_F(Rollouts, GenerateSurfaceAndUpdateTellWhatIsDrapedOnTheTerrain) {
+    PickShape(kSplineNode, HillContours());
+    Node* draped = AddMesh(app.scene, "draped", Quad({0, 0}, {1, 0}, {1, 1}, {0, 1}));
+    draped->AddModifier(new Brontel);
+    draped->TopModifier()->GetParamBlock(0)->SetValue(Brontel::kLandObject, 0, node);
+    const auto height = [&] { return EvaluatedMesh(draped).verts[0].z; };
+    EXPECT_EQ(height(), 0);
+    parameters.Press("Generate Surface");
+    EXPECT_NEAR(height(), 47, 5);
+
+    // The mesh is changed behind the host's back, so only the button can make the draped node follow.
+    BOOL needDelete = FALSE;
+    for (Point3& vertex : land->GetRenderMesh(0, node, nullptr, needDelete)->verts) vertex.z = 7;
+    strips.Press("Update");
+    EXPECT_FLOAT_EQ(height(), 7);
 }
 
 TEST_F(Rollouts, FollowTheTerrainThatIsEdited) {
