@@ -15,7 +15,8 @@ constexpr std::string_view kObjMaterialPrefix = "id_";
 constexpr int kObjChannel = 1;
 
 struct ObjModel {
-    // From the `l` statements. A line is closed when its last index repeats its first.
+    // From the `l` statements. A line is closed when its last index repeats its first. Until then, a statement that
+    // starts at its last index continues it, because exporters write a curve as two-point lines.
     PolyShape shape;
     // From the `f` statements, with every vertex of the file. The diagonals that divide a polygon are invisible.
     // Texture coordinates are kept if every corner has them, and a material of another name counts as ID 1.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "runner/obj.h"
@@ -116,10 +117,17 @@ private:
     Fault ReadLine(std::string_view words) {
         if (Fault fault = ReadCorners(words)) return fault;
         if (corners.size() < 2) return Fault("a line needs two points");
-        PolyLine line{.pts = {}, .closed = corners.front() == corners.back()};
+        std::vector<PolyLine>& lines = model.shape.lines;
+        if (lines.empty() || lines.back().closed || corners.front() != lineEnd) {
+            lineStart = corners.front();
+            lines.emplace_back().Append({model.mesh.verts[lineStart]});
+        }
+        lineEnd = corners.back();
+
+        PolyLine& line = lines.back();
+        line.closed = lineEnd == lineStart;
         if (line.closed) corners.pop_back();
-        for (const DWORD corner : corners) line.Append({model.mesh.verts[corner]});
-        model.shape.Append(std::move(line));
+        for (const DWORD corner : std::span(corners).subspan(1)) line.Append({model.mesh.verts[corner]});
         return {};
     }
 
@@ -149,6 +157,9 @@ private:
     ObjModel model;
     MeshMap texture;
     MtlID material = 0;
+    // The first and the last index of the latest line.
+    DWORD lineStart = 0;
+    DWORD lineEnd = 0;
     // Of the statement being read.
     std::vector<DWORD> corners;
     std::vector<DWORD> textureCorners;

@@ -47,6 +47,27 @@ TEST(ObjReader, ReadsWhatOtherProgramsWrite) {
     EXPECT_TRUE(model.mesh.maps.empty());
 }
 
+TEST(ObjReader, ContinuesAnOpenLineFromItsLastIndex) {
+    // Each line as the numbers of its points, with an "o" when it is closed.
+    const std::pair<const char*, const char*> cases[] = {
+        {"l 1 2\nl 2 3\nl 3 4\nl 4 1", "1234o;"},
+        {"l 1 2 3\ng next\nl -2 -1", "1234;"},
+        {"l 1 2\nl 3 4\nl 4 2\nl 2 3", "12;342o;"},
+        {"l 1 2\nl 2 3 1\nl 1 4\nl 4 3", "123o;143;"},
+        {"l 1 2\nl 2 3 4 2", "12342;"},
+        {"l 1 2\nl 3 2", "12;32;"},
+    };
+    for (const auto& [statements, expected] : cases) {
+        const ObjModel model = Read(std::string("v 1 0 0\nv 2 0 0\nv 3 0 0\nv 4 0 0\n") + statements);
+        std::string lines;
+        for (const PolyLine& line : model.shape.lines) {
+            for (const PolyPt point : line.pts) lines += static_cast<char>('0' + point.p.x);
+            lines += line.closed ? "o;" : ";";
+        }
+        EXPECT_EQ(lines, expected) << statements;
+    }
+}
+
 TEST(ObjReader, NamesTheLineAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"v 1 2", "a coordinate is missing"},
