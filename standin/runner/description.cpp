@@ -50,8 +50,9 @@ Fault CheckEntry(const Json& entry) {
 
 class SceneBuilder {
 public:
-    SceneBuilder(std::filesystem::path folder, const ClassList& classes, Scene& scene)
-        : folder(std::move(folder)), classes(classes), scene(scene) {}
+    SceneBuilder(std::filesystem::path folder, const ClassList& classes, Scene& scene,
+                 std::vector<std::filesystem::path>& inputs)
+        : folder(std::move(folder)), classes(classes), scene(scene), inputs(inputs) {}
 
     Fault Build(const Json& description) {
         if (!description.contains(kNodes) || !description[kNodes].is_array()) {
@@ -89,13 +90,14 @@ private:
         return {};
     }
 
-    Fault MakeObject(const Json& entry, Ref<Object>& object) const {
+    Fault MakeObject(const Json& entry, Ref<Object>& object) {
         if (entry.contains(kTerrain)) return Create(GEOMOBJECT_CLASS_ID, object).In(kTerrain);
 
         const bool isShape = entry.contains(kShape);
         const Json& fileName = entry[isShape ? kShape : kMesh];
         if (!fileName.is_string()) return Fault("expected a file's name").In(isShape ? kShape : kMesh);
         const std::filesystem::path file = folder / fileName.get<std::string>();
+        inputs.push_back(file);
         std::string text;
         ObjModel model;
         if (Fault fault = ReadFile(file, text)) return fault;
@@ -150,17 +152,20 @@ private:
     const std::filesystem::path folder;
     const ClassList& classes;
     Scene& scene;
+    std::vector<std::filesystem::path>& inputs;
     std::set<std::string> names;
 };
 
 }  // namespace
 
-Fault ReadDescription(const std::filesystem::path& file, const ClassList& classes, Scene& scene) {
+Fault ReadDescription(const std::filesystem::path& file, const ClassList& classes, Scene& scene,
+                      std::vector<std::filesystem::path>& inputs) {
+    inputs.push_back(file);
     std::string text;
     Json description;
     if (Fault fault = ReadFile(file, text)) return fault;
     if (Fault fault = ParseJson(text, description)) return fault.In(file);
-    return SceneBuilder(file.parent_path(), classes, scene).Build(description).In(file);
+    return SceneBuilder(file.parent_path(), classes, scene, inputs).Build(description).In(file);
 }
 
 }  // namespace standin

@@ -21,6 +21,14 @@ Fault WriteFile(const fs::path& path, const std::string& bytes) {
     return std::fclose(file) == 0 && written ? Fault() : FaultOfErrno();
 }
 
+// Where a folder will be once it is made. Step by step, because ".." may lead out of a part that is not there yet.
+fs::path Resolved(const fs::path& folder) {
+    std::error_code ignored;
+    fs::path resolved = ".";
+    for (const fs::path& step : folder) resolved = fs::weakly_canonical(resolved / step, ignored);
+    return resolved;
+}
+
 // Renames that can be taken back.
 class Moves {
 public:
@@ -79,6 +87,19 @@ Fault ReadFile(const fs::path& path, std::string& bytes) {
     const bool read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     return read ? Fault() : Fault("the file could not be read to its end").In(path);
+}
+
+Fault CheckInputsSpared(const fs::path& folder, const std::vector<std::string>& names,
+                        const std::vector<fs::path>& inputs) {
+    const fs::path resolved = Resolved(folder);
+    for (const std::string& name : names) {
+        for (const fs::path& input : inputs) {
+            if (std::error_code ignored; fs::equivalent(resolved / name, input, ignored)) {
+                return Fault("the result would replace the input " + input.string()).In(folder / name);
+            }
+        }
+    }
+    return {};
 }
 
 Fault WriteAllOrNone(const fs::path& folder, const std::vector<OutputFile>& files) {

@@ -15,6 +15,10 @@ struct OutputFile {
 
 Fault ReadFile(const std::filesystem::path& path, std::string& bytes);
 
+// A fault when a file of one of these names in the folder is one of the inputs, under whatever path or link.
+Fault CheckInputsSpared(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                        const std::vector<std::filesystem::path>& inputs);
+
 // Makes the folder if need be. After a failure, the files that it held are as they were.
 Fault WriteAllOrNone(const std::filesystem::path& folder, const std::vector<OutputFile>& files);
 

@@ -77,10 +77,10 @@ void AddPictures(Application& app, std::vector<OutputFile>& files) {
     const auto add = [&](const char* name, const Image& picture) {
         if (picture.Width() > 0) files.push_back({name, picture.EncodePng()});
     };
-    add("render.png", RenderScene(app.scene, app.time, kWidth, kHeight));
-    add("viewport.png", ViewportPicture(app));
-    add("panel.png", PanelPicture(app));
-    add("editor.png", EditorPicture(app.scene));
+    add(kRenderFile, RenderScene(app.scene, app.time, kWidth, kHeight));
+    add(kViewportFile, ViewportPicture(app));
+    add(kPanelFile, PanelPicture(app));
+    add(kEditorFile, EditorPicture(app.scene));
 }
 
 }  // namespace standin

@@ -27,10 +27,28 @@ Fault ReadSavedScene(const std::filesystem::path& file, const ClassList& classes
     return {};
 }
 
-Fault OpenScene(const std::filesystem::path& file, const ClassList& classes, Application& app) {
+bool GivesMesh(Node* node) { return IsTerrain(node) || IsDraped(node); }
+
+std::string MeshFileOf(Node* node) { return node->GetName() + std::string(".obj"); }
+
+// Every file that the run may write.
+std::vector<std::string> ResultNames(const Scene& scene, const Options& options) {
+    std::vector<std::string> names{kSavedScene};
+    for (Node* node : scene.Nodes()) {
+        if (GivesMesh(node)) names.push_back(MeshFileOf(node));
+    }
+    if (!options.noPictures) names.insert(names.end(), {kRenderFile, kViewportFile, kPanelFile, kEditorFile});
+    return names;
+}
+
+Fault OpenScene(const Options& options, const ClassList& classes, Application& app) {
+    const std::filesystem::path& file = options.scene;
     if (file.extension() == ".vxs") return ReadSavedScene(file, classes, app.scene);
     if (file.extension() != ".json") return Fault("expected a description (.json) or a saved scene (.vxs)").In(file);
-    if (Fault fault = ReadDescription(file, classes, app.scene)) return fault;
+
+    std::vector<std::filesystem::path> inputs;
+    if (Fault fault = ReadDescription(file, classes, app.scene, inputs)) return fault;
+    if (Fault fault = CheckInputsSpared(options.out, ResultNames(app.scene, options), inputs)) return fault;
     return GenerateTerrains(app).In(file);
 }
 
@@ -43,10 +61,10 @@ Fault CheckResult(const Mesh& mesh) {
 
 Fault AddMeshes(const Scene& scene, const Options& options, std::vector<OutputFile>& files, std::string& report) {
     for (Node* node : scene.Nodes()) {
-        if (!IsTerrain(node) && !IsDraped(node)) continue;
+        if (!GivesMesh(node)) continue;
         const Mesh mesh = WorldMesh(node);
         if (Fault fault = CheckResult(mesh)) return fault.In(NodeCalled(node->GetName())).In(options.scene);
-        files.push_back({node->GetName() + std::string(".obj"), WriteObj(mesh, options.channel)});
+        files.push_back({MeshFileOf(node), WriteObj(mesh, options.channel)});
         report += (options.out / files.back().name).string() + ": " + std::to_string(mesh.getNumVerts()) +
                   " vertices, " + std::to_string(mesh.getNumFaces()) + " faces\n";
     }
@@ -71,7 +89,7 @@ Fault Run(const Options& options, std::string& report) {
     const Console console(app);
 
     std::vector<OutputFile> files;
-    Fault fault = OpenScene(options.scene, plugin.Classes(), app);
+    Fault fault = OpenScene(options, plugin.Classes(), app);
     if (!fault && !app.GetCancel()) fault = MakeResults(app, options, files, report);
     // A cancel comes first: it may be the cause of a fault.
     if (app.GetCancel()) return Fault("cancelled").In(options.scene);

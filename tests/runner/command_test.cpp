@@ -278,6 +278,41 @@ TEST_F(CommandAfterARun, RefusesABadSavedScene) {
     ExpectRefusal({"in/bad.vxs"}, R"(in/bad.vxs: node "../n": the name is not a plain file name)");
 }
 
+TEST_F(CommandAfterARun, AResultNeverReplacesAnInput) {
+    fs::create_directory_symlink("out", folder / "alias");
+    fs::create_symlink("../out/land.obj", folder / "in/link.obj");
+    Write("out/render.png", Read("in/track.obj"));
+    // The grid is too large, which would be the fault if the terrain were generated first.
+    const auto reading = [](const std::string& file) {
+        return WithScenery(R"({"name": "land", "terrain": {"Spline_Node": ["mound"], "Interations": 16}},
+                              {"name": "input", "mesh": ")" +
+                           file + "\"}");
+    };
+
+    const struct {
+        std::string description;
+        const char* out;
+        const char* fault;
+    } cases[] = {
+        {reading("../out/land.obj"), "out", "out/land.obj: the result would replace the input in/../out/land.obj"},
+        {reading("../out/land.obj"), "alias", "alias/land.obj: the result would replace"},
+        {reading("../out/land.obj"), "new/../alias", "new/../alias/land.obj: the result would replace"},
+        {reading("link.obj"), "out", "would replace the input in/link.obj"},
+        {WithScenery(R"({"name": "a", "shape": "../out/render.png"})"), "out", "out/render.png: the result would"},
+        {WithScenery(R"({"name": "square", "mesh": "square.obj", "drape": {}})"), "in", "in/square.obj: the result"},
+    };
+    for (const auto& [description, out, fault] : cases) {
+        Write("in/bad.json", description);
+        ExpectRefusal({"in/bad.json", "--out", out}, fault);
+    }
+    fs::create_hard_link(folder / "in/good.json", folder / "in/scene.vxs");
+    ExpectRefusal({"in/good.json", "--out", "in"}, "in/scene.vxs: the result would replace the input in/good.json");
+
+    Succeed({"out/scene.vxs", "--no-pictures"});
+    fs::remove(folder / "in/scene.vxs");
+    Succeed({"in/good.json", "--no-pictures", "--out", "in"});
+}
+
 TEST_F(CommandAfterARun, AFailedWriteReplacesNothing) {
     Write("in/other.json", WithScenery(R"({"name": "lawn", "mesh": "square.obj", "drape": {}})"));
     ExpectRefusal({"in/other.json", "--no-pictures"}, "out/scene.vxs: File too large", [] {
