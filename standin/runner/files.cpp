@@ -1,6 +1,7 @@
 #include "runner/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -29,48 +30,83 @@ fs::path Resolved(const fs::path& folder) {
     return resolved;
 }
 
-// Renames that can be taken back.
-class Moves {
+// While it lives, signals wait.
+class HeldSignals {
 public:
-    Fault Move(const fs::path& from, const fs::path& to) {
-        std::error_code error;
-        fs::rename(from, to, error);
-        if (!error) done.emplace_back(from, to);
-        return FaultOf(error);
+    HeldSignals() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &former);
+    }
+    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &former, nullptr); }
+
+private:
+    sigset_t former;
+};
+
+// Removes a folder at its end. It remembers the files, so that it can do so when memory has run out.
+class Staging {
+public:
+    explicit Staging(std::string folder) : folder(std::move(folder)) {}
+    ~Staging() {
+        for (const fs::path& file : files) std::remove(file.c_str());
+        std::remove(folder.c_str());
     }
 
-    void Undo() {
+    fs::path File(const char* kind, std::size_t i) {
+        return files.emplace_back(folder + "/" + kind + std::to_string(i));
+    }
+
+private:
+    std::string folder;
+    std::vector<fs::path> files;
+};
+
+// Renames that are taken back at its end, unless they are kept.
+class Moves {
+public:
+    ~Moves() {
         for (std::error_code ignored; !done.empty(); done.pop_back()) {
             fs::rename(done.back().second, done.back().first, ignored);
         }
     }
+
+    // Noted first, because noting it may throw.
+    Fault Move(const fs::path& from, const fs::path& to) {
+        std::error_code error;
+        done.emplace_back(from, to);
+        fs::rename(from, to, error);
+        if (error) done.pop_back();
+        return FaultOf(error);
+    }
+
+    void Keep() { done.clear(); }
 
 private:
     std::vector<std::pair<fs::path, fs::path>> done;
 };
 
 // A folder that is in the way stays there, and so makes the second move fail.
-Fault Replace(const fs::path& target, const fs::path& replacement, Moves& moves) {
+Fault Replace(const fs::path& target, const fs::path& replacement, const fs::path& aside, Moves& moves) {
     std::error_code ignored;
     const fs::file_status earlier = fs::symlink_status(target, ignored);
     if (fs::exists(earlier) && !fs::is_directory(earlier)) {
-        if (Fault fault = moves.Move(target, fs::path(replacement).replace_extension("earlier"))) return fault;
+        if (Fault fault = moves.Move(target, aside)) return fault;
     }
     return moves.Move(replacement, target);
 }
 
-Fault WriteThrough(const fs::path& staging, const fs::path& folder, const std::vector<OutputFile>& files) {
-    const auto staged = [&](std::size_t i) { return staging / std::to_string(i); };
+Fault WriteThrough(Staging& staging, const fs::path& folder, const std::vector<OutputFile>& files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (Fault fault = WriteFile(staged(i), files[i].bytes)) return fault.In(folder / files[i].name);
+        if (Fault fault = WriteFile(staging.File("new", i), files[i].bytes)) return fault.In(folder / files[i].name);
     }
     Moves moves;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (Fault fault = Replace(folder / files[i].name, staged(i), moves)) {
-            moves.Undo();
-            return fault.In(folder / files[i].name);
-        }
+        const fs::path target = folder / files[i].name;
+        if (Fault fault = Replace(target, staging.File("new", i), staging.File("earlier", i), moves))
+            return fault.In(target);
     }
+    moves.Keep();
     return {};
 }
 
@@ -106,12 +142,13 @@ Fault WriteAllOrNone(const fs::path& folder, const std::vector<OutputFile>& file
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return FaultOf(error).In(folder);
+
+    const HeldSignals held;
     // Inside the folder, because a rename cannot leave its file system.
-    std::string staging = folder / ".vormex-XXXXXX";
-    if (!mkdtemp(staging.data())) return FaultOfErrno().In(folder);
-    Fault fault = WriteThrough(staging, folder, files);
-    fs::remove_all(staging, error);
-    return fault;
+    std::string hidden = folder / ".vormex-XXXXXX";
+    if (!mkdtemp(hidden.data())) return FaultOfErrno().In(folder);
+    Staging staging(std::move(hidden));
+    return WriteThrough(staging, folder, files);
 }
 
 }  // namespace standin

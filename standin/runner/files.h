@@ -19,7 +19,8 @@ Fault ReadFile(const std::filesystem::path& path, std::string& bytes);
 Fault CheckInputsSpared(const std::filesystem::path& folder, const std::vector<std::string>& names,
                         const std::vector<std::filesystem::path>& inputs);
 
-// Makes the folder if need be. After a failure, the files that it held are as they were.
+// Makes the folder if need be. After a failure, thrown or answered, the files that it held are as they were. Signals
+// wait until it is done, so no other thread may be running.
 Fault WriteAllOrNone(const std::filesystem::path& folder, const std::vector<OutputFile>& files);
 
 }  // namespace standin

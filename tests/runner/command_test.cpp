@@ -1,9 +1,7 @@
 // The real command, run as a process in a folder of its own.
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <map>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,8 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "runner/files.h"
 #include "runner/obj.h"
+#include "support/folder_fixture.h"
 #include "support/mesh_checker.h"
 
 namespace standin {
@@ -53,11 +51,9 @@ struct Outcome {
     std::string errors;
 };
 
-class Command : public testing::Test {
+class Command : public FolderTest {
 protected:
     Command() {
-        std::string pattern = fs::temp_directory_path() / "vormex-test-XXXXXX";
-        folder = mkdtemp(pattern.data());
         fs::create_directory(folder / "in");
         Write("in/mound.obj",
               "v -50 -50 0\nv 50 -50 0\nv 50 50 0\nv -50 50 0\nl 1 2 3 4 1\n"
@@ -67,28 +63,10 @@ protected:
         Write("in/good.json", WithScenery(kLandscape));
     }
 
-    ~Command() override { fs::remove_all(folder); }
-
-    void Write(const fs::path& name, const std::string& bytes) const { std::ofstream(folder / name) << bytes; }
-
-    std::string Read(const fs::path& name) const {
-        std::string bytes;
-        EXPECT_EQ(ReadFile(folder / name, bytes).Text(), "");
-        return bytes;
-    }
-
     Mesh ReadMesh(const fs::path& name) const {
         ObjModel model;
         EXPECT_EQ(ReadObj(Read(name), model).Text(), "");
         return model.mesh;
-    }
-
-    std::map<std::string, std::string> Contents(const fs::path& name) const {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder / name)) {
-            files[entry.path().filename()] = entry.is_directory() ? "" : Read(entry.path());
-        }
-        return files;
     }
 
     // `prepare` runs in the new process.
@@ -129,8 +107,6 @@ protected:
         EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1) << outcome.errors;
         EXPECT_TRUE(Contents("out") == earlier);
     }
-
-    fs::path folder;
 };
 
 class CommandAfterARun : public Command {
