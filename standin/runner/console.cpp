@@ -5,8 +5,13 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <tuple>
 
 #include <unistd.h>
+
+#include "runner/held_signals.h"
 
 namespace standin {
 namespace {
@@ -16,6 +21,10 @@ constexpr std::size_t kLongestCaption = 70;
 constexpr const char* kWipeLine = "\r\x1b[K";
 
 std::atomic<Application*> interruptible = nullptr;
+
+std::string placeOfFault;  // Ready for Quit, which cannot make it.
+
+void Say(std::string_view text) { std::ignore = write(STDERR_FILENO, text.data(), text.size()); }
 
 void Cancel(int /*signal*/) {
     if (Application* app = interruptible) app->SetCancel(true);
@@ -27,6 +36,22 @@ std::string Printable(std::string text) {
     const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
     std::replace_if(text.begin(), text.end(), isControl, '?');
     return text;
+}
+
+void Quit(const char* fault) {
+    // Only the first to come speaks. Other threads wait here for the end, and no signal can bring this one back.
+    static std::atomic_flag quitting;
+    const HeldSignals held;
+    while (quitting.test_and_set()) pause();
+
+    if (isatty(STDERR_FILENO)) Say(kWipeLine);
+    for (const char* part : {kCommandPrefix, placeOfFault.c_str(), fault, "\n"}) Say(part);
+    std::_Exit(EXIT_FAILURE);
+}
+
+EmergencyExit::EmergencyExit(const std::string& scene) {
+    placeOfFault = Printable(scene) + ": ";
+    std::set_new_handler([] { Quit(kNoMemory); });
 }
 
 Console::Console(Application& app) : app(app) {

@@ -1,10 +1,11 @@
 #include "runner/files.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "runner/held_signals.h"
 
 namespace standin {
 namespace {
@@ -29,20 +30,6 @@ fs::path Resolved(const fs::path& folder) {
     for (const fs::path& step : folder) resolved = fs::weakly_canonical(resolved / step, ignored);
     return resolved;
 }
-
-// While it lives, signals wait.
-class HeldSignals {
-public:
-    HeldSignals() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &former);
-    }
-    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &former, nullptr); }
-
-private:
-    sigset_t former;
-};
 
 // Removes a folder at its end. It remembers the files, so that it can do so when memory has run out.
 class Staging {

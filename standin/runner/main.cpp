@@ -29,7 +29,7 @@ void DeclareOptions(CLI::App& command, standin::Options& options) {
 }
 
 int Fail(const std::string& text) {
-    std::cerr << "vormex: " << standin::Printable(text) << '\n';
+    std::cerr << standin::kCommandPrefix << standin::Printable(text) << '\n';
     return EXIT_FAILURE;
 }
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     try {
         return RunCommand(argc, argv);
     } catch (const std::bad_alloc&) {
-        return Fail("there is not enough memory");
+        standin::Quit(standin::kNoMemory);
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

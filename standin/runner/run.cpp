@@ -80,20 +80,26 @@ Fault MakeResults(Application& app, const Options& options, std::vector<OutputFi
     return {};
 }
 
-}  // namespace
-
-Fault Run(const Options& options, std::string& report) {
+// All of the run but the writing, so it may end at any point.
+Fault RunInMemory(const Options& options, std::vector<OutputFile>& files, std::string& report) {
+    const EmergencyExit emergencyExit(options.scene);
     const Plugin plugin(options.module);
     if (!plugin.Error().empty()) return Fault(plugin.Error()).In(options.module);
     Application app;
     const Console console(app);
 
-    std::vector<OutputFile> files;
     Fault fault = OpenScene(options, plugin.Classes(), app);
     if (!fault && !app.GetCancel()) fault = MakeResults(app, options, files, report);
     // A cancel comes first: it may be the cause of a fault.
-    if (app.GetCancel()) return Fault("cancelled").In(options.scene);
-    return fault ? fault : WriteAllOrNone(options.out, files);
+    return app.GetCancel() ? Fault("cancelled").In(options.scene) : fault;
+}
+
+}  // namespace
+
+Fault Run(const Options& options, std::string& report) {
+    std::vector<OutputFile> files;
+    if (Fault fault = RunInMemory(options, files, report)) return fault;
+    return WriteAllOrNone(options.out, files);
 }
 
 }  // namespace standin

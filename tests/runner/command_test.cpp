@@ -301,6 +301,33 @@ TEST_F(CommandAfterARun, AFailedWriteReplacesNothing) {
     ExpectRefusal({"in/other.json", "--no-pictures"}, "out/scene.vxs: Is a directory");
 }
 
+TEST_F(Command, WithTooLittleMemoryWritesTheSameFilesOrNone) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer cannot start under a limit.";
+#endif
+    constexpr int kNotLoaded = 127;
+    Succeed({"in/good.json", "--out", "unlimited"});
+    const auto whole = Contents("unlimited");
+    int refusals = 0;
+    for (rlim_t megabytes = 16; megabytes < 1000 && !HasFailure(); megabytes += megabytes / 6) {
+        SCOPED_TRACE(megabytes);
+        const Outcome outcome = Finish(Start({"in/good.json"}, [&] {
+            const rlimit limit{megabytes << 20, megabytes << 20};
+            setrlimit(RLIMIT_AS, &limit);
+        }));
+        if (outcome.status == 0) {
+            EXPECT_TRUE(Contents("out") == whole);
+        } else if (outcome.status != kNotLoaded) {
+            ++refusals;
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1) << outcome.errors;
+            EXPECT_FALSE(fs::exists(folder / "out"));
+        }
+        fs::remove_all(folder / "out");
+    }
+    EXPECT_GT(refusals, 0);
+}
+
 TEST_F(CommandAfterARun, ShowsProgressOnATerminalAndWritesNothingAfterCtrlC) {
     Write("in/slow.json", Terrain(R"("Interations": 10, "Platform_Node": )" + ListOf(3, R"("pad")")));
     const auto earlier = Contents("out");

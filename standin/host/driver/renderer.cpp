@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -264,9 +265,10 @@ Image RenderScene(Scene& scene, TimeValue t, int width, int height) {
             renderer.Render(top, std::min(top + kBandHeight, height), image);
         }
     };
-    std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), kFewestThreads, kMostThreads));
-    for (std::jthread& thread : threads) thread = std::jthread(renderBands);
-    for (std::jthread& thread : threads) thread.join();
+    // A task for which there is no room to start a thread runs on this one, and what a task throws comes out here.
+    std::vector<std::future<void>> tasks(std::clamp(std::thread::hardware_concurrency(), kFewestThreads, kMostThreads));
+    for (std::future<void>& task : tasks) task = std::async(std::launch::async | std::launch::deferred, renderBands);
+    for (std::future<void>& task : tasks) task.get();
     return image;
 }
 
