@@ -27,7 +27,10 @@ std::string placeOfFault;  // Ready for Quit, which cannot make it.
 void Say(std::string_view text) { std::ignore = write(STDERR_FILENO, text.data(), text.size()); }
 
 void Cancel(int /*signal*/) {
-    if (Application* app = interruptible) app->SetCancel(true);
+    Application* app = interruptible;
+    if (!app) return;
+    if (app->GetCancel()) Quit(kCancelled);
+    app->SetCancel(true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace standin {
 
 constexpr const char* kCommandPrefix = "vormex: ";
+constexpr const char* kCancelled = "cancelled";
 constexpr const char* kNoMemory = "there is not enough memory";
 
 // The text with a question mark for each control character. Input finds its way into messages, and must neither break
@@ -28,8 +29,8 @@ public:
     EmergencyExit& operator=(const EmergencyExit&) = delete;
 };
 
-// While it lives, Ctrl-C presses the application's cancel button and, if standard error is a terminal, a line there
-// shows the progress bar. The line is wiped at the end.
+// While it lives, Ctrl-C presses the application's cancel button, and a second one quits, since some stages cannot be
+// cancelled. If standard error is a terminal, a line there shows the progress bar. The line is wiped at the end.
 class Console {
 public:
     explicit Console(Application& app);

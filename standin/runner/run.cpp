@@ -91,7 +91,7 @@ Fault RunInMemory(const Options& options, std::vector<OutputFile>& files, std::s
     Fault fault = OpenScene(options, plugin.Classes(), app);
     if (!fault && !app.GetCancel()) fault = MakeResults(app, options, files, report);
     // A cancel comes first: it may be the cause of a fault.
-    return app.GetCancel() ? Fault("cancelled").In(options.scene) : fault;
+    return app.GetCancel() ? Fault(kCancelled).In(options.scene) : fault;
 }
 
 }  // namespace
