@@ -4,6 +4,7 @@
 #include <new>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "host/mesh.h"
 #include "runner/console.h"
@@ -55,6 +56,8 @@ int RunCommand(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Passing the limit on a file's size is then a failed write like any other.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A heap for each render thread would set aside far more address space than the whole run uses.
+    mallopt(M_ARENA_MAX, 1);
     try {
         return RunCommand(argc, argv);
     } catch (const std::bad_alloc&) {
