@@ -44,8 +44,7 @@ public:
     int Display(TimeValue /*t*/, INode* /*node*/, ViewExp* /*vpt*/, int /*flags*/, ModContext* /*mc*/) override {
         return 0;
     }
-    void NotifyInputChanged(Interval /*changed*/, PartID /*part*/, RefMessage /*message*/,
-                            ModContext* /*mc*/) override {}
+    void NotifyInputChanged(Interval /*times*/, PartID /*part*/, RefMessage /*message*/, ModContext* /*mc*/) override {}
     void NotifyPreCollapse(INode* /*node*/) override {}
     void NotifyPostCollapse(INode* /*node*/) override {}
 

@@ -124,8 +124,7 @@ public:
     // The times around t for which the host may keep the result.
     virtual Interval LocalValidity(TimeValue t) = 0;
     // What lies below it in the stack has changed.
-    virtual void NotifyInputChanged(Interval /*changed*/, PartID /*part*/, RefMessage /*message*/, ModContext* /*mc*/) {
-    }
+    virtual void NotifyInputChanged(Interval /*times*/, PartID /*part*/, RefMessage /*message*/, ModContext* /*mc*/) {}
     // Changes os->obj, the pipeline's own copy, in place. The node may be null.
     virtual void ModifyObject(TimeValue t, ModContext& mc, ObjectState* os, INode* node) = 0;
 };

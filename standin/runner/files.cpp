@@ -25,9 +25,11 @@ Fault WriteFile(const fs::path& path, const std::string& bytes) {
 
 // Where a folder will be once it is made. Step by step, because ".." may lead out of a part that is not there yet.
 fs::path Resolved(const fs::path& folder) {
-    std::error_code ignored;
-    fs::path resolved = ".";
-    for (const fs::path& step : folder) resolved = fs::weakly_canonical(resolved / step, ignored);
+    fs::path resolved;
+    for (std::error_code error; const fs::path& step : folder) {
+        resolved /= step;
+        if (const fs::path real = fs::weakly_canonical(resolved, error); !error) resolved = real;
+    }
     return resolved;
 }
 

@@ -18,9 +18,9 @@ int signalToRaise = 0;
 
 }  // namespace
 
-extern "C" int rename(const char* from,
-                      const char* to) noexcept {  // NOLINT(*-parameter-name): the library's are reserved.
-    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+// In place of the C library's.
+extern "C" int rename(const char* _old, const char* _new) noexcept {
+    const int result = renameat(AT_FDCWD, _old, AT_FDCWD, _new);
     if (renamesUntilSignal > 0 && --renamesUntilSignal == 0) std::raise(signalToRaise);
     return result;
 }
