@@ -34,6 +34,7 @@ TEST_F(BorderMemory, ThereIsNoViewportTextureWithoutItsRow) {
     allocationsUntilFailure = 1;
     EXPECT_EQ(map->GetActiveTexHandle(0, maker), 0u);
     EXPECT_NE(map->GetActiveTexHandle(0, maker), 0u);
+    map->DiscardTexHandle();
 }
 
 }  // namespace

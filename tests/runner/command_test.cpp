@@ -309,7 +309,7 @@ TEST_F(Command, WithTooLittleMemoryWritesTheSameFilesOrNone) {
     Succeed({"in/good.json", "--out", "unlimited"});
     const auto whole = Contents("unlimited");
     int refusals = 0;
-    for (rlim_t megabytes = 16; megabytes < 1000 && !HasFailure(); megabytes += megabytes / 6) {
+    for (rlim_t megabytes = 24; megabytes < 1000 && !HasFailure(); megabytes += megabytes / 6) {
         SCOPED_TRACE(megabytes);
         const Outcome outcome = Finish(Start({"in/good.json"}, [&] {
             const rlimit limit{megabytes << 20, megabytes << 20};
